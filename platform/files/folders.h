@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// Where the process keeps its data and finds its content. Set both at start-up, before any other thread runs.
+class Folders {
+ public:
+  // Absolute, without a closing separator. Throws while unset, so that no test can touch a player's data by accident.
+  static const std::filesystem::path& PersistentData();
+  // Creates the folder for its owner alone. Throws FileError when it cannot be written to.
+  static void SetPersistentData(const std::filesystem::path& _folder);
+  // The usual place: the named folder under the XDG data folder.
+  static std::filesystem::path DefaultPersistentData(const std::filesystem::path& _applicationName);
+
+  // By default, "content" beside the program.
+  static const std::filesystem::path& PackagedContent();
+  static void SetPackagedContent(const std::filesystem::path& _folder);
+
+  // The folder that holds the running program.
+  static std::filesystem::path Program();
+};
+
+}  // namespace platform
