@@ -3,6 +3,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/percent_encoding.h"
 #include "platform/text/strings.h"
+#include "platform/text/uri.h"
 #include "platform/text/utf8.h"
 
 namespace platform {
@@ -49,6 +50,16 @@ TEST(PercentEncoding, EncodesAndDecodes) {
   EXPECT_EQ(PercentEncode("a b/é~"), "a%20b%2F%C3%A9~");
   EXPECT_EQ(PercentEncodeQueryValue("a:b/c&d=1 +#%"), "a:b/c%26d=1%20%2B%23%25");
   EXPECT_EQ(FormDecode("a+%2B%c3%a9%zz%4"), "a +é%zz%4");
+}
+
+TEST(Uri, SplitsAbsoluteUrisOnly) {
+  const Uri uri = Uri::TryParse("HTTP://me@Host:80/A/b?x=1#top").value();
+  EXPECT_THAT((std::array{uri.scheme, uri.authority, uri.path, uri.query}),
+              ElementsAre("http", "host:80", "/A/b", "?x=1"));
+  for (const char* text :
+       {"", "open", "/a?b=c:d", "://host", "1a://host", "a://ho st", "a://host:port", "a://b/\n/c"}) {
+    EXPECT_FALSE(Uri::TryParse(text)) << text;
+  }
 }
 
 }  // namespace
