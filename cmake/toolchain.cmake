@@ -11,6 +11,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
 
+# Vectors start at zero and rotations at none, like every other field.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+# Exported symbols give logged exceptions a readable trace.
+set(CMAKE_ENABLE_EXPORTS ON)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let the precompiled header be cached, and let two checkouts share their results.

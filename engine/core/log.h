@@ -1,0 +1,37 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <source_location>
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+BOOST_DESCRIBE_ENUM(LogType, Error, Assert, Warning, Log, Exception)
+
+struct LogMessage {
+  std::string text;
+  std::string trace;
+  LogType type = LogType::Log;
+};
+
+// The process's one log. Any thread may write; every message goes to standard output at once and to the listeners on
+// the main thread.
+class Log {
+ public:
+  using Place = std::source_location;
+
+  static void Info(std::string _text, Place _place = Place::current());
+  static void Warning(std::string _text, Place _place = Place::current());
+  static void Error(std::string _text, Place _place = Place::current());
+  static void Write(LogMessage _message);
+
+  // Hands the listeners what other threads, or the listeners themselves, have written since the last frame.
+  static void Flush();
+
+  static inline Event<const LogMessage&> OnMessage;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/runtime/main_loop.h"
+
+#include <optional>
+
+#include "engine/content/content.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+// What a frame counts for when none came just before it: the first, and the first after the background.
+constexpr double LONE_FRAME_SECONDS = 1.0 / 60;
+
+std::optional<double> lastStepRealTime;
+std::optional<double> lastFrameRealTime;
+double physicsBacklog = 0;
+Callback<> modal;
+
+}  // namespace
+
+void MainLoop::Step(const std::function<void()>& _draw) {
+  if (Application::IsInBackground()) return;
+
+  const double realNow = Time::Real();
+  const double sinceLastStep = lastStepRealTime ? realNow - *lastStepRealTime : LONE_FRAME_SECONDS;
+  lastStepRealTime = realNow;
+  Log::Flush();
+
+  if (IsModal()) {
+    modal();
+    if (_draw) _draw();
+    return;
+  }
+
+  BeginFrame(realNow, sinceLastStep);
+  Scenes::AdvanceLoad();
+  World::RunFirstFrames();
+  Application::RunPosted();
+
+  RunPhysics();
+  World::RunUpdate();
+  Tweens::Update();
+  World::RunFirstFrames();
+  Routines::ResumeTimed();
+  World::RunLateUpdate();
+  World::RunFirstFrames();
+
+  if (_draw) _draw();
+  Routines::ResumeAtEndOfFrame();
+  World::CollectDestroyed();
+}
+
+void MainLoop::BeginFrame(double _realNow, double _sinceLastStep) {
+  const double delta = std::min<double>(_sinceLastStep, Time::MAX_DELTA);
+  Time::now += delta;
+  Time::delta = static_cast<float>(delta);
+  Time::realDelta = static_cast<float>(lastFrameRealTime ? _realNow - *lastFrameRealTime : delta);
+  ++Time::frameNumber;
+  lastFrameRealTime = _realNow;
+}
+
+void MainLoop::RunPhysics() {
+  const float frameDelta = std::exchange(Time::delta, Time::PHYSICS_STEP);
+  for (physicsBacklog += frameDelta; physicsBacklog >= Time::PHYSICS_STEP; physicsBacklog -= Time::PHYSICS_STEP) {
+    World::RunPhysicsStep();
+  }
+  Time::delta = frameDelta;
+}
+
+void MainLoop::SetInBackground(bool _inBackground) {
+  if (std::exchange(Application::isInBackground, _inBackground) == _inBackground) return;
+  lastStepRealTime.reset();
+  World::NotifyPause(_inBackground);
+  Application::OnPause.Raise(_inBackground);
+}
+
+void MainLoop::BeginModal(Callback<> _everyFrame) { modal = std::move(_everyFrame); }
+
+void MainLoop::EndModal() { modal = nullptr; }
+
+bool MainLoop::IsModal() { return static_cast<bool>(modal); }
+
+void MainLoop::Shutdown() {
+  World::NotifyQuit();
+  Application::OnQuit.Raise();
+
+  Scenes::pending.reset();
+  Scenes::activeName.clear();
+  World::Clear();
+  Tweens::Clear();
+  Content::Clear();
+  Log::Flush();
+}
+
+}  // namespace engine
