@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -30,6 +31,7 @@ void MainLoop::Step(const std::function<void()>& _draw) {
   const double sinceLastStep = lastStepRealTime ? realNow - *lastStepRealTime : LONE_FRAME_SECONDS;
   lastStepRealTime = realNow;
   Log::Flush();
+  Input::BeginFrame();
 
   if (IsModal()) {
     modal();
@@ -75,6 +77,7 @@ void MainLoop::RunPhysics() {
 void MainLoop::SetInBackground(bool _inBackground) {
   if (std::exchange(Application::isInBackground, _inBackground) == _inBackground) return;
   lastStepRealTime.reset();
+  if (_inBackground) Input::ReleaseAll();
   World::NotifyPause(_inBackground);
   Application::OnPause.Raise(_inBackground);
 }
@@ -93,6 +96,7 @@ void MainLoop::Shutdown() {
   Scenes::activeName.clear();
   World::Clear();
   Tweens::Clear();
+  Input::Clear();
   Content::Clear();
   Log::Flush();
 }
