@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_events.h"
 #include "engine/content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -33,6 +36,7 @@ void MainLoop::Step(const std::function<void()>& _draw) {
   Log::Flush();
   Input::BeginFrame();
 
+  Audio::SetFramesStopped(IsModal());
   if (IsModal()) {
     modal();
     if (_draw) _draw();
@@ -40,6 +44,7 @@ void MainLoop::Step(const std::function<void()>& _draw) {
   }
 
   BeginFrame(realNow, sinceLastStep);
+  AudioEvents::Update(Time::Delta());
   Scenes::AdvanceLoad();
   World::RunFirstFrames();
   Application::RunPosted();
@@ -69,14 +74,18 @@ void MainLoop::BeginFrame(double _realNow, double _sinceLastStep) {
 void MainLoop::RunPhysics() {
   const float frameDelta = std::exchange(Time::delta, Time::PHYSICS_STEP);
   for (physicsBacklog += frameDelta; physicsBacklog >= Time::PHYSICS_STEP; physicsBacklog -= Time::PHYSICS_STEP) {
+    Physics::BeginStep();
     World::RunPhysicsStep();
+    Physics::FinishStep();
   }
+  Physics::Interpolate(static_cast<float>(physicsBacklog / Time::PHYSICS_STEP));
   Time::delta = frameDelta;
 }
 
 void MainLoop::SetInBackground(bool _inBackground) {
   if (std::exchange(Application::isInBackground, _inBackground) == _inBackground) return;
   lastStepRealTime.reset();
+  Audio::SetFramesStopped(_inBackground || IsModal());
   if (_inBackground) Input::ReleaseAll();
   World::NotifyPause(_inBackground);
   Application::OnPause.Raise(_inBackground);
@@ -97,6 +106,7 @@ void MainLoop::Shutdown() {
   World::Clear();
   Tweens::Clear();
   Input::Clear();
+  AudioEvents::Clear();
   Content::Clear();
   Log::Flush();
 }

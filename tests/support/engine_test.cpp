@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
+#include "platform/tasks/task.h"
 #include "platform/time/clock.h"
 
 using namespace engine;
@@ -37,6 +38,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::Step(int _frames) {
   for (int i = 0; i < _frames; ++i) {
+    platform::Task::WaitForAll(2);
     platform::Clock::Advance(FRAME_SECONDS);
     MainLoop::Step();
   }

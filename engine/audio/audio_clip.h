@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentNode;
+
+// Sound as the mixer takes it: 16-bit samples, the channels of each frame side by side.
+struct AudioSamples {
+  std::vector<std::int16_t> values;
+  int channels = 1;
+  int framesPerSecond = 0;
+};
+
+// Names a sound that the build made from a recipe or score, such as "audio/effects/click". It is cheap to copy, and the
+// samples are read only when there is a device to play them on. A default clip is none.
+class AudioClip {
+ public:
+  // Both throw ContentError when there is no such sound. An empty value is none.
+  static AudioClip Load(const std::string& _path);
+  static AudioClip FromContent(const ContentNode& _node);
+
+  explicit operator bool() const { return file != nullptr; }
+  bool operator==(const AudioClip&) const = default;
+
+  // The last part of the path; empty for none.
+  std::string GetName() const;
+  double GetSeconds() const;
+
+  // Null when the file can no longer be read.
+  std::shared_ptr<const AudioSamples> LoadSamples() const;
+
+ private:
+  struct File;
+
+  static AudioClip Load(const std::string& _path, const ContentNode& _askedBy);
+
+  File* file = nullptr;
+};
+
+}  // namespace engine
