@@ -58,6 +58,11 @@ std::unique_ptr<Transform> UiTransform::CopyPlacement() const {
   return copy;
 }
 
+void UiTransform::OnParentChanged() {
+  ++parentChangeCount;
+  Place();
+}
+
 Rect UiTransform::GetParentRect() const {
   const UiTransform* parent = GetParent() ? GetParent()->AsUi() : nullptr;
   return parent ? parent->rect : Rect();

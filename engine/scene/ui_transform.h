@@ -33,12 +33,15 @@ class UiTransform : public Transform {
   Vec2 GetOffsetMax() const { return GetOffsetMin() + sizeDelta; }
   void SetOffsets(const Vec2& _min, const Vec2& _max);
 
+  // Lets a layout tell a child that has stayed from one that left and came back.
+  int GetParentChangeCount() const { return parentChangeCount; }
+
   void SetLocalPosition(const Vec3& _position) override;
   UiTransform* AsUi() override { return this; }
   std::unique_ptr<Transform> CopyPlacement() const override;
 
  private:
-  void OnParentChanged() override { Place(); }
+  void OnParentChanged() override;
 
   Rect GetParentRect() const;
   Vec2 GetAnchorPoint() const;
@@ -50,6 +53,7 @@ class UiTransform : public Transform {
   Vec2 anchoredPosition;
   Vec2 sizeDelta;
   Rect rect;
+  int parentChangeCount = 0;
 };
 
 // The rectangle of an interface object, from any of its components. Throws for an object outside the interface.

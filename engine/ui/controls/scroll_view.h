@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+// Moves its content behind a viewport by dragging and by the wheel. Let go, the content glides on and springs back
+// from beyond its ends. Code may move the content itself at any time; a disabled view leaves it wherever it is.
+class ScrollView : public Control, public DragHandler, public WheelHandler {
+ public:
+  // With the normalised position, in each frame in which the content has moved.
+  Event<Vec2> OnScrolled;
+
+  UiTransform& GetContent() const { return *content; }
+  // Its own rectangle unless it names another.
+  UiTransform& GetViewport() const { return viewport ? *viewport : GetUi(); }
+
+  // Of the content, in reference pixels a second.
+  const Vec2& GetVelocity() const { return velocity; }
+  void SetVelocity(const Vec2& _velocity) { velocity = _velocity; }
+  void StopMovement() { velocity = {}; }
+  bool IsDragging() const { return pointer.has_value(); }
+
+  // (0, 0) shows the content's bottom left and (1, 1) its top right. Along an axis on which it all fits, this reads 0.
+  Vec2 GetNormalizedPosition() const;
+  // These bring the layout up to date first, and stop any glide.
+  void SetNormalizedPosition(const Vec2& _position);
+  void SetHorizontalPosition(float _position) { JumpTo(0, _position); }
+  void SetVerticalPosition(float _position) { JumpTo(1, _position); }
+
+  void OnDragPossible(const PointerEvent&) override { StopMovement(); }
+  bool WantsDrag(const PointerEvent& _event) const override;
+  void OnDragBegin(const PointerEvent& _event) override;
+  void OnDrag(const PointerEvent& _event) override;
+  void OnDragEnd(const PointerEvent& _event) override;
+  void OnWheel(const Vec2& _notches) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  // The anchored positions between which the content leaves no gap in the viewport.
+  struct Range {
+    Vec2 low;
+    Vec2 high;
+  };
+
+  void Advance(float _seconds) override;
+  void Glide(float _seconds);
+  void JumpTo(int _axis, float _position);
+  Range GetRange() const;
+  Vec2 GetAxes() const { return Vec2(horizontal, vertical); }
+  Vec2 ToContentSpace(const Vec2& _screenPosition) const;
+
+  Ref<UiTransform> content;
+  Ref<UiTransform> viewport;
+  bool horizontal = false;
+  bool vertical = true;
+  bool elastic = true;
+  bool inertia = true;
+  float deceleration = 0.135f;  // The share of the speed that is left after a second.
+  float wheelStep = 160;
+
+  Vec2 velocity;
+  Vec2 lastPosition;
+  std::optional<int> pointer;
+  Vec2 grip;  // From the pointer to where the content would be if nothing held it back.
+  BOOST_DESCRIBE_CLASS(ScrollView, (Control), (), (),
+                       (content, viewport, horizontal, vertical, elastic, inertia, deceleration, wheelStep))
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/layout/layout_group.h"
+
+namespace engine {
+
+// Gives its children one size and sets them out row by row. The block is aligned as a whole, so a short last row
+// starts at the left like the others.
+class GridLayout : public LayoutGroup {
+ public:
+  const Vec2& GetCellSize() const { return cellSize; }
+  void SetCellSize(const Vec2& _size) { cellSize = _size; }
+  // 0 takes as many as fit.
+  void SetColumns(int _columns) { columns = _columns; }
+
+  float Measure(int _axis) const override;
+
+ private:
+  std::vector<Slot> Place(int _axis) const override;
+  int CountColumns() const;
+  float GetBlockSize(int _axis, int _cells) const;
+
+  Vec2 cellSize{200};
+  Vec2 spacing;
+  int columns = 0;
+  BOOST_DESCRIBE_CLASS(GridLayout, (LayoutGroup), (), (), (cellSize, spacing, columns))
+};
+
+}  // namespace engine
