@@ -36,4 +36,7 @@ struct Affine {
   }
 };
 
+// The world matrix of a space whose x/y is the ground's x/z.
+inline const Matrix GROUND_PLANE{1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};
+
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 // positions are reference pixels; viewport positions run from (0, 0) at the bottom left to (1, 1).
 class Camera : public Component {
  public:
+  static constexpr Color DEFAULT_BACKGROUND{0.165f, 0.129f, 0.251f};
+
   Camera();
 
   // The newest enabled camera on an active object, even before its hooks have run. Empty when there is none, and then
@@ -38,7 +40,7 @@ class Camera : public Component {
 
  private:
   float size = 10;
-  Color background{0.165f, 0.129f, 0.251f};
+  Color background = DEFAULT_BACKGROUND;
   BOOST_DESCRIBE_CLASS(Camera, (Component), (), (), (size, background))
 };
 

@@ -29,7 +29,7 @@ class Display : public Tracked {
   DrawList list;
 };
 
-// Draws into memory, without a screen or a graphics driver. The same scene gives the same pixels on every machine.
+// Draws into memory, without a screen or a graphics driver. It matches a window to within rounding.
 class OffscreenDisplay : public Display {
  public:
   OffscreenDisplay();

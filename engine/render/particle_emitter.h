@@ -87,6 +87,7 @@ class ParticleEmitter : public Drawable {
 
   void OnLateUpdate() override;
 
+  bool IsAliveAlone() const { return isEmitting || !particles.empty(); }
   void PlayAlone();
   void Advance(float _seconds);
   void MoveParticle(Particle& _particle, float _seconds) const;
@@ -94,9 +95,9 @@ class ParticleEmitter : public Drawable {
   int CountBursts(double _from, double _to) const;
   void Spawn(const Affine& _frame, float _age);
   float Pick(Range _range);
-  float GetSizeOf(const Particle& _particle) const;
 
   bool IsOnScreenCanvas() const;
+  // The object's place in the plane that is seen: the screen, or the ground.
   Affine GetFrame() const;
 
   Sprite sprite;

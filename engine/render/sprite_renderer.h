@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/affine.h"
 #include "engine/render/drawable.h"
 #include "engine/render/paint.h"
 #include "engine/render/sprite.h"
@@ -47,6 +48,7 @@ class SpriteRenderer : public Drawable {
   void Draw(DrawList& _list) override;
 
  private:
+  Affine Mirror(Affine _placement) const;
   Rect GetLocalRect() const;
 
   Sprite sprite;

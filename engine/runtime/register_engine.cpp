@@ -4,9 +4,13 @@
 #include "engine/content/type_registry.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/register_render.h"
 
 namespace engine {
 
-void RegisterEngine() { RegisterTypes<AudioSource, Body, BoxCollider, CircleCollider>(); }
+void RegisterEngine() {
+  RegisterRender();
+  RegisterTypes<AudioSource, Body, BoxCollider, CircleCollider>();
+}
 
 }  // namespace engine
