@@ -1,0 +1,17 @@
+#include "game/framework/data/random_by_chance.h"
+
+#include <numeric>
+
+namespace Prototypes {
+
+size_t RandomByChance::DrawIndex(const std::vector<float>& _weights) {
+  float draw = Random::Range(0.0f, std::accumulate(_weights.begin(), _weights.end(), 0.0f));
+  for (size_t i = 0; i < _weights.size(); ++i) {
+    draw -= _weights[i];
+    if (draw <= 0) return i;
+  }
+  Log::Error(fmt::format("Random chance not found using chances: [{}]", fmt::join(_weights, ", ")));
+  return 0;
+}
+
+}  // namespace Prototypes

@@ -1,0 +1,29 @@
+#include "game/framework/time/ticked_timers.h"
+
+namespace Prototypes {
+
+void PausableStopwatch::Init(const SettingsBase& _settingsBase) {
+  updateAllowed = true;
+  TickedTimer::Init(_settingsBase);
+}
+
+void PausableStopwatch::Update() {
+  if (!isPaused && updateAllowed) time += Time::Delta();
+}
+
+void ReversedTimer::SetTime(float _newTime) {
+  time = _newTime;
+  StartClassUpdate();
+}
+
+void ReversedTimer::Update() {
+  if (isPaused) return;
+  if (time > 0) {
+    time -= Time::Delta();
+  } else {
+    time = 0;
+    StopClassUpdate();
+  }
+}
+
+}  // namespace Prototypes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/time.h"
+
+namespace Prototypes {
+
+// The real length of the last frame, kept above zero so that it can be divided by.
+class TimeUtils {
+ public:
+  static constexpr float DEFAULT_UNSCALED_DELTA_TIME_CAP = 5;
+
+  static float GetCappedUnscaledDeltaTime() { return ClampedTo(engine::Time::MAX_DELTA); }
+  static float GetUnscaledDeltaTime() { return ClampedTo(DEFAULT_UNSCALED_DELTA_TIME_CAP); }
+
+ private:
+  static float ClampedTo(float _max) {
+    return std::clamp(engine::Time::RealDelta(), std::numeric_limits<float>::denorm_min(), _max);
+  }
+};
+
+}  // namespace Prototypes
