@@ -2,11 +2,13 @@
 
 #include "engine/runtime/register_engine.h"
 #include "game/framework/register_framework.h"
+#include "sdk/core/register_sdk_core.h"
 
 namespace app {
 
 void RegisterContentTypes() {
   engine::RegisterEngine();
+  sdk::RegisterSdkCore();
   Prototypes::RegisterFramework();
 }
 

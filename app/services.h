@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/core/config/sdk_settings.h"
+
+namespace standins {
+class AnalyticsStandIn;
+class PublisherHosts;
+class ToolsStandIn;
+}  // namespace standins
+
+namespace app {
+
+// What the SDK needs before the first scene loads: its settings, its plug-ins, and stand-ins for the hosts that the
+// settings leave out. Make it once the content folders are known, and keep it until the engine has shut down.
+class Services {
+ public:
+  explicit Services(sdk::SdkSettings _settings);
+  ~Services();
+
+  const std::unique_ptr<standins::PublisherHosts> hosts;
+  const std::shared_ptr<standins::ToolsStandIn> tools;
+  const std::shared_ptr<standins::AnalyticsStandIn> analytics;
+};
+
+}  // namespace app

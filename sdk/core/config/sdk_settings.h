@@ -1,0 +1,44 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <string>
+
+#include "sdk/core/tools/aes.h"
+
+namespace sdk {
+
+// The addresses of the publisher's services.
+struct HostSettings {
+  // Both end with "/".
+  std::string configPrimary;
+  std::string configSecondary;
+  std::string events;
+  // Any address whose answer carries a "Date" header.
+  std::string time;
+  // The default privacy page of each publishing account.
+  std::string privacyQuorvex;
+  std::string privacyPebbleSprout;
+  std::string privacyOrchardpeak;
+  std::string privacyFernwick;
+};
+BOOST_DESCRIBE_STRUCT(HostSettings, (),
+                      (configPrimary, configSecondary, events, time, privacyQuorvex, privacyPebbleSprout,
+                       privacyOrchardpeak, privacyFernwick))
+
+// What differs from one deployment to the next. The application fills it in before the first scene loads.
+struct SdkSettings {
+  static SdkSettings& Current() {
+    static SdkSettings settings;
+    return settings;
+  }
+
+  std::string bundleId;
+  // Numbers joined by points.
+  std::string version;
+  std::string commitId;
+  HostSettings hosts;
+  AES::Secrets sharedStorage;
+};
+BOOST_DESCRIBE_STRUCT(SdkSettings, (), (bundleId, version, commitId, hosts, sharedStorage))
+
+}  // namespace sdk

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sdk {
+
+// Makes the SDK core's components and assets known to content.
+void RegisterSdkCore();
+
+}  // namespace sdk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "standins/hosts/loopback_server.h"
+
+namespace sdk {
+struct HostSettings;
+}
+
+namespace standins {
+
+// Stands in for the publisher's services, so that the whole game works without the internet and nothing leaves the
+// machine. Its configuration is the packaged one with the ad tracker pointed here; events are accepted and only
+// journaled.
+class PublisherHosts : public LoopbackServer {
+ public:
+  static constexpr char CONFIG_PRIMARY_PATH[] = "/config/primary/";
+  static constexpr char CONFIG_SECONDARY_PATH[] = "/config/secondary/";
+  static constexpr char EVENT_PATH[] = "/v3/insert/temp_event";
+  static constexpr char TRACKER_PATH[] = "/track";
+  static constexpr char TIME_PATH[] = "/time";
+  static constexpr char PRIVACY_PATH[] = "/privacy";
+
+  PublisherHosts();
+
+  // Each address that `_hosts` leaves empty becomes one of this server's. Returns whether they all were.
+  bool FillIn(sdk::HostSettings& _hosts) const;
+  // What both configuration hosts answer from now on.
+  void ServeConfig(const std::string& _document);
+};
+
+}  // namespace standins
