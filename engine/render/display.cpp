@@ -5,17 +5,22 @@
 #include "engine/render/drawable.h"
 #include "engine/render/textures/atlas.h"
 #include "engine/render/textures/picture.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
 // The only one whose device holds the pixels of the present textures.
 Ref<Display> lastComposed;
+std::string lastScene;
 
 }  // namespace
 
 const DrawList& Display::Compose() {
-  if (std::exchange(lastComposed, this) != this) Atlas::Clear();
+  // A crowd whose pictures lie on two pages takes hundreds of draw calls, so a new scene gets a fresh start.
+  const bool isNewScene = std::exchange(lastScene, Scenes::GetActiveName()) != Scenes::GetActiveName();
+  const bool isNewDisplay = std::exchange(lastComposed, this) != this;
+  if (isNewDisplay || (isNewScene && Atlas::GetPageCount() > 1)) Atlas::Clear();
   Atlas::BeginFrame();
   Picture::BeginFrame();
 

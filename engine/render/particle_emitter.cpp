@@ -157,11 +157,16 @@ void ParticleEmitter::MoveParticle(Particle& _particle, float _seconds) const {
 void ParticleEmitter::Emit(float _seconds) {
   const double from = std::exchange(clock, clock + _seconds);
   const Affine frame = space == Space::World ? GetFrame() : Affine();
-  for (int i = CountBursts(from, clock); i > 0; --i) Spawn(frame, 0);
+
+  // Each particle of a burst has its own sector of the fan, or a small burst would often come out lopsided.
+  const int count = CountBursts(from, clock);
+  for (int i = 0; i < count; ++i) Spawn(frame, (i + Pick({0, 1})) / count, 0);
 
   // A steady stream is spread over the frame, or a slow frame would show as a clump.
   const float streaming = loop ? _seconds : std::clamp(static_cast<float>(duration - from), 0.0f, _seconds);
-  for (particlesOwed += rate * streaming; particlesOwed >= 1; --particlesOwed) Spawn(frame, (particlesOwed - 1) / rate);
+  for (particlesOwed += rate * streaming; particlesOwed >= 1; --particlesOwed) {
+    Spawn(frame, Pick({0, 1}), (particlesOwed - 1) / rate);
+  }
 
   const bool isBurstAhead = std::ranges::any_of(bursts, [&](const Burst& _burst) { return _burst.time >= clock; });
   isEmitting = loop || clock < duration || isBurstAhead;
@@ -179,10 +184,10 @@ int ParticleEmitter::CountBursts(double _from, double _to) const {
   return count;
 }
 
-void ParticleEmitter::Spawn(const Affine& _frame, float _age) {
+void ParticleEmitter::Spawn(const Affine& _frame, float _placeInFan, float _age) {
   if (GetParticleCount() >= maxParticles) return;
 
-  const Vec2 heading = HeadingOf(direction + Pick({-spread / 2, spread / 2}));
+  const Vec2 heading = HeadingOf(direction + spread * (_placeInFan - 0.5f));
   Vec2 offset = heading;
   if (shape == Shape::Disc) offset *= std::sqrt(Pick({0, 1}));
   if (shape == Shape::Box) offset = {Pick({-1, 1}), Pick({-1, 1})};

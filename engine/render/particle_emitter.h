@@ -93,7 +93,7 @@ class ParticleEmitter : public Drawable {
   void MoveParticle(Particle& _particle, float _seconds) const;
   void Emit(float _seconds);
   int CountBursts(double _from, double _to) const;
-  void Spawn(const Affine& _frame, float _age);
+  void Spawn(const Affine& _frame, float _placeInFan, float _age);
   float Pick(Range _range);
 
   bool IsOnScreenCanvas() const;

@@ -96,6 +96,8 @@ TextureRegion Atlas::GetWhite() {
   return white;
 }
 
+int Atlas::GetPageCount() { return static_cast<int>(pages.size()); }
+
 void Atlas::Clear() {
   ++generation;
   pages.clear();

@@ -22,6 +22,8 @@ class Atlas {
   // For plain colour.
   static TextureRegion GetWhite();
 
+  static int GetPageCount();
+
   // Never 0.
   static int GetGeneration() { return generation; }
 
