@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@ namespace engine {
 
 // The root of a piece of the screen's interface, drawn over the world. Its rectangle is kept over the whole viewport,
 // so the world position of anything on it is its screen position. A canvas inside another keeps its own rectangle,
-// and lifts what is on it to its own sorting order and out of any mask. Disabling a canvas hides what is on it.
+// and lifts what is on it to its own sorting order and out of any mask. Disabling a root hides what is on it.
 class Canvas : public UiComponent {
  public:
   // Higher is in front; equal ones keep the order of the hierarchy.

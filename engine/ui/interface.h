@@ -4,11 +4,11 @@ namespace engine {
 
 class DrawList;
 
-// The interface's steps of a frame, for the main loop and the renderer.
+// The interface's steps of a frame, for the main loop and the display.
 class Interface {
  public:
   // Hands this frame's input to the handlers. In a modal frame only the topmost canvas is hit.
-  static void ProcessInput(bool _isModal);
+  static void ProcessInput();
 
   // Lays everything out and moves what glides or blinks.
   static void Update(float _seconds);

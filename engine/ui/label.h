@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TextLayout;
-
 // UTF-8 text in a rectangle, which it overflows unless it may shrink. It understands <color=#ef5560>, <color=red> and
 // <b>, and lets taps through unless it is made a hit target. Sizes are known at once, with or without a window.
 class Label : public Graphic {
@@ -51,12 +49,15 @@ class Label : public Graphic {
   struct Cache;
 
   Cache& GetCache() const;
-  const TextLayout& GetShownLayout() const;
+  // The same, with the lines as they are shown brought up to date.
+  const Cache& GetShown() const;
   float FindFittingSize() const;
-  // The left end of a line's baseline.
-  Vec2 GetLineOrigin(const TextLayout& _layout, size_t _line) const;
-  // Without `_outline`, the letters themselves.
-  void DrawGlyphs(DrawList& _list, const Color& _tint, float _outline, float _drop) const;
+  // In ems of that font size.
+  float GetWrapWidth(float _size) const;
+  float GetBlockHeight(size_t _lines) const;
+  // The left end of a shown line's baseline.
+  Vec2 GetLineOrigin(size_t _line) const;
+  void DrawGlyphs(DrawList& _list, const Color& _tint, bool _isOutline, float _drop) const;
 
   std::string text;
   Typeface font = Typeface::Display;

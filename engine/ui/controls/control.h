@@ -18,12 +18,16 @@ class Control : public UiComponent {
   // Multiplies the colours of everything on and below the object.
   virtual Color GetTint() const { return Color::WHITE; }
 
- private:
-  friend class Interface;
+  static void AdvanceAll(float _seconds);
 
+ protected:
+  // Until it is disabled, Advance is called in each frame.
+  void StartAdvancing();
+
+ private:
   void TakeRole(UiParts& _parts) override { _parts.control = this; }
 
-  // Each frame, after layout. Unlike the component hooks it also runs behind a modal layer.
+  // After layout. Unlike the component hooks it also runs behind a modal layer.
   virtual void Advance(float /*_seconds*/) {}
 
   bool interactable = true;

@@ -41,13 +41,7 @@ void ScrollView::JumpTo(int _axis, float _position) {
 
 ScrollView::Range ScrollView::GetRange() const {
   // From local values only, so that it holds while a popup around the view is scaled to nothing.
-  const Transform& parent = *content->GetParent();
-  const UiTransform& window = GetViewport();
-  Rect view = window.GetRect();
-  if (&window != &parent) {
-    const Vec2 min = parent.ToLocal(window.ToWorld(Vec3(view.min, 0)));
-    view = {min, Vec2(parent.ToLocal(window.ToWorld(Vec3(view.Max(), 0)))) - min};
-  }
+  const Rect& view = GetViewport().GetRect();
 
   // Content that is smaller than the view rests where its pivot says.
   const Vec2 size = glm::max(content->GetSize() * Vec2(content->GetLocalScale()), view.size);

@@ -16,8 +16,8 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   Event<Vec2> OnScrolled;
 
   UiTransform& GetContent() const { return *content; }
-  // Its own rectangle unless it names another.
-  UiTransform& GetViewport() const { return viewport ? *viewport : GetUi(); }
+  // The content's parent, which usually has a mask.
+  UiTransform& GetViewport() const { return UiOf(*content->GetParent()); }
 
   // Of the content, in reference pixels a second.
   const Vec2& GetVelocity() const { return velocity; }
@@ -40,6 +40,7 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   void OnWheel(const Vec2& _notches) override;
 
  protected:
+  void OnEnable() override { StartAdvancing(); }
   void OnDisable() override;
 
  private:
@@ -57,7 +58,6 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   Vec2 ToContentSpace(const Vec2& _screenPosition) const;
 
   Ref<UiTransform> content;
-  Ref<UiTransform> viewport;
   bool horizontal = false;
   bool vertical = true;
   bool elastic = true;
@@ -70,7 +70,7 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   std::optional<int> pointer;
   Vec2 grip;  // From the pointer to where the content would be if nothing held it back.
   BOOST_DESCRIBE_CLASS(ScrollView, (Control), (), (),
-                       (content, viewport, horizontal, vertical, elastic, inertia, deceleration, wheelStep))
+                       (content, horizontal, vertical, elastic, inertia, deceleration, wheelStep))
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ class TextField : public Control, public ClickHandler {
 
  protected:
   void OnCreate() override { Show(); }
+  void OnEnable() override { StartAdvancing(); }
   void OnDisable() override { Unfocus(); }
 
  private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+struct StyledCharacter {
+  char32_t character;
+  std::optional<Color> color;
+  bool isBold = false;
+};
+
+// Takes the <color=...> and <b> tags out of UTF-8 text. A text may have been cut anywhere, so a tag that is never
+// closed lasts to the end, and a stray closing tag or half a tag at the very end is dropped. Other tags are just text.
+std::vector<StyledCharacter> ParseRichText(std::string_view _text);
+
+std::vector<StyledCharacter> ParsePlainText(std::string_view _text);
+
+}  // namespace engine
