@@ -39,7 +39,9 @@ void MainLoop::Step(const std::function<void()>& _draw) {
 
   Audio::SetFramesStopped(IsModal());
   if (IsModal()) {
+    Interface::ProcessInput();
     modal();
+    Interface::Update(std::min(static_cast<float>(sinceLastStep), Time::MAX_DELTA));
     if (_draw) _draw();
     return;
   }
@@ -49,6 +51,7 @@ void MainLoop::Step(const std::function<void()>& _draw) {
   Scenes::AdvanceLoad();
   World::RunFirstFrames();
   Application::RunPosted();
+  Interface::ProcessInput();
 
   RunPhysics();
   World::RunUpdate();
@@ -58,6 +61,7 @@ void MainLoop::Step(const std::function<void()>& _draw) {
   World::RunLateUpdate();
   World::RunFirstFrames();
 
+  Interface::Update(Time::Delta());
   if (_draw) _draw();
   Routines::ResumeAtEndOfFrame();
   World::CollectDestroyed();
@@ -107,6 +111,7 @@ void MainLoop::Shutdown() {
   World::Clear();
   Tweens::Clear();
   Input::Clear();
+  Interface::Clear();
   AudioEvents::Clear();
   Content::Clear();
   Log::Flush();

@@ -5,11 +5,13 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/register_render.h"
+#include "engine/ui/register_ui.h"
 
 namespace engine {
 
 void RegisterEngine() {
   RegisterRender();
+  RegisterUi();
   RegisterTypes<AudioSource, Body, BoxCollider, CircleCollider>();
 }
 
