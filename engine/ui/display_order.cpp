@@ -41,7 +41,8 @@ bool DisplayOrder::Entry::IsHitAt(const Vec2& _position) const {
 DisplayOrder DisplayOrder::OfScreen() {
   DisplayOrder order;
   for (const Canvas* canvas : Canvas::GetRoots()) order.Add(canvas->GetTransform(), {.rootCanvas = canvas}, Matrix(1));
-  if (!std::ranges::is_sorted(order.entries, {}, &Entry::layer)) std::ranges::stable_sort(order.entries, {}, &Entry::layer);
+  if (!std::ranges::is_sorted(order.entries, {}, &Entry::layer))
+    std::ranges::stable_sort(order.entries, {}, &Entry::layer);
   return order;
 }
 

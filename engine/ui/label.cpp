@@ -65,7 +65,8 @@ float Label::GetPreferredHeight() const {
   if (text.empty()) return 0;
   Cache& known = GetCache();
   const float width = GetWrapWidth(fontSize);
-  if (std::exchange(known.countedWrapWidth, width) != width) known.countedLines = known.layout.Break(width).lines.size();
+  if (std::exchange(known.countedWrapWidth, width) != width)
+    known.countedLines = known.layout.Break(width).lines.size();
   return GetBlockHeight(known.countedLines) * fontSize;
 }
 
@@ -109,7 +110,8 @@ float Label::FindFittingSize() const {
   const Vec2 room = GetUi().GetSize() + 0.5f;
   const auto fits = [&](float _size) {
     const TextLayout::Lines broken = GetCache().layout.Break(GetWrapWidth(_size));
-    return !broken.splitsWord && broken.width * _size <= room.x && GetBlockHeight(broken.lines.size()) * _size <= room.y;
+    return !broken.splitsWord && broken.width * _size <= room.x &&
+           GetBlockHeight(broken.lines.size()) * _size <= room.y;
   };
   if (fits(fontSize)) return fontSize;
 

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 template <class Handler, class Argument>
-void Send(const std::vector<Ref<Handler>>& _handlers, void (Handler::*_hook)(const Argument&), const Argument& _argument) {
+void Send(const std::vector<Ref<Handler>>& _handlers, void (Handler::*_hook)(const Argument&),
+          const Argument& _argument) {
   for (const Ref<Handler>& handler : _handlers) {
     if (handler) Guarded([&] { (handler.Get()->*_hook)(_argument); });
   }

@@ -64,7 +64,8 @@ bool Reaches(const Entry* _hit, const Entry& _entry, const Object& _object) {
 }
 
 std::optional<Vec2> FindPoint(const DisplayOrder& _order, const Object& _object) {
-  static const Vec2 TRIES[] = {{.5, .5}, {.25, .5}, {.75, .5}, {.5, .25}, {.5, .75}, {.1, .1}, {.9, .1}, {.1, .9}, {.9, .9}};
+  static const Vec2 TRIES[] = {{.5, .5}, {.25, .5}, {.75, .5}, {.5, .25}, {.5, .75},
+                               {.1, .1}, {.9, .1},  {.1, .9},  {.9, .9}};
   for (const Entry& entry : _order.GetEntries()) {
     if (entry.tint.a < FAINTEST_SEEN || !entry.object->GetTransform().IsWithin(_object.GetTransform())) continue;
     const std::optional<Rect> box = GetShownBox(entry);

@@ -70,7 +70,8 @@ Bitmap Thicken(const Bitmap& _shape, float _radius) {
     for (int x = reach; x < _shape.size.x - reach; ++x) {
       const int coverage = _shape.At(x, y).a;
       if (coverage == 0) continue;
-      if ((_shape.At(x - 1, y).a & _shape.At(x + 1, y).a & _shape.At(x, y - 1).a & _shape.At(x, y + 1).a) == 255) continue;
+      if ((_shape.At(x - 1, y).a & _shape.At(x + 1, y).a & _shape.At(x, y - 1).a & _shape.At(x, y + 1).a) == 255)
+        continue;
       const int* stamp = disc.data();
       for (int row = y - reach; row <= y + reach; ++row) {
         for (int column = x - reach; column <= x + reach; ++column) {

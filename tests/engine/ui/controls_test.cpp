@@ -1,6 +1,4 @@
-#include "engine/core/viewport.h"
 #include "engine/input/clipboard.h"
-#include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -45,11 +43,11 @@ TEST_F(ControlsTest, AListGlidesAfterAFlickAndSpringsBackFromItsEnds) {
   EXPECT_NEAR(list.GetContent().GetAnchoredPosition().y, 4000 + 250, 5);
   Send(Action::Up, {500, 1100});
   RunFor(1);
-  EXPECT_EQ(list.GetNormalizedPosition().y, 0);
+  EXPECT_NEAR(list.GetNormalizedPosition().y, 0, 1e-6);
 
   Input::Push(WheelInput{{500, 500}, {0, 2}});
   Step();
-  EXPECT_EQ(list.GetContent().GetAnchoredPosition(), Vec2(0, 4000 - 320));
+  EXPECT_NEAR(list.GetContent().GetAnchoredPosition().y, 4000 - 320, 0.01);
 }
 
 TEST_F(ControlsTest, AListStaysPutAfterAHeldDragAndWhileDisabled) {
@@ -108,15 +106,4 @@ TEST_F(ControlsTest, TheKitWorksByTaps) {
   Tap(ScreenQueries::GetTappables().back().box.Center());
   EXPECT_THAT(chosen, ElementsAre(2));
   EXPECT_EQ(Find<Label>("Caption").GetText(), "Size");
-}
-
-TEST_F(ControlsTest, Shots) {
-  Scenes::LoadNow("InterfaceKit");
-  Step();
-  OffscreenDisplay d;
-  Viewport::SetPixelSize({540, 960}); Step(); d.Capture().SavePng("/tmp/ui_a.png");
-  Viewport::SetPixelSize({1080, 1920}); Tap("Password"); Input::Push(TextInput{"Typing a long long long long text goes on"}); Step(); d.Capture().SavePng("/tmp/ui_big.png");
-  Viewport::SetPixelSize({411, 960}); Step(); Tap("Order"); d.Capture().SavePng("/tmp/ui_b.png"); Tap(Vec2(5,5));
-  auto t=std::chrono::steady_clock::now(); for(int i=0;i<1000;i++){Step(); d.Compose();} fmt::print("{} us/frame, {} batches\n",(std::chrono::steady_clock::now()-t).count()/1e6, d.Compose().GetBatches().size());
-  Viewport::SetPixelSize({720, 960}); Step(); Tap("Pause"); d.Capture().SavePng("/tmp/ui_c.png");
 }

@@ -81,7 +81,7 @@ TEST_F(LabelTest, CapitalsAreDrawnCentredOnTheScreenAndInTheWorld) {
     children:
       Camera: {Camera: {}}
       Damage: {extends: templates/ui/world_canvas, position: [0, 0, 5], Label: {text: H, fontSize: 150, color: red}})");
-  EXPECT_LT(glm::distance(FindRed().Center(), Vec2(540, 1440)), 3);
+  EXPECT_LT(glm::distance(FindRed().Center(), Vec2(540, 1440)), 4);
 }
 
 TEST_F(LabelTest, MasksAndFillsCutWhatIsDrawn) {

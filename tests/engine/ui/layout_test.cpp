@@ -9,7 +9,8 @@ using namespace engine;
 using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, ACanvasCoversTheViewportFromCreationAndFollowsIt) {
-  LoadScene("children: {Screen: {rect: {}, Canvas: {}, children: {Art: {AspectFitter: {mode: CoverParent, aspect: 0.5}}}}}");
+  LoadScene(
+      "children: {Screen: {rect: {}, Canvas: {}, children: {Art: {AspectFitter: {mode: CoverParent, aspect: 0.5}}}}}");
   EXPECT_THAT(BoxOf("Screen"), IsBox(0, 0, 1080, 1920));
   Viewport::SetPixelSize({600, 800});
   Step();

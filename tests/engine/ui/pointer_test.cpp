@@ -21,7 +21,9 @@ class Pressed : public Component, public PressHandler {
     journal.push_back(fmt::format("{} down {}", GetName(), _event.id));
     if (destroy) destroy->DestroyNow();
   }
-  void OnPointerUp(const PointerEvent& _event) override { journal.push_back(fmt::format("{} up {}", GetName(), _event.id)); }
+  void OnPointerUp(const PointerEvent& _event) override {
+    journal.push_back(fmt::format("{} up {}", GetName(), _event.id));
+  }
 
   Ref<Object> destroy;
   BOOST_DESCRIBE_CLASS(Pressed, (Component), (destroy), (), ())
@@ -48,7 +50,8 @@ const Vec2 MIDDLE(540, 960);
 }  // namespace
 
 TEST_F(PointerTest, EachKindBubblesToItsNearestHandlerAndFingersStayApart) {
-  LoadCanvas("Outer: {Pressed: {}, children: {Inner: {rect: {size: [200, 200]}, Clicked: {}, children: {Art: {Image: {}}}}}}");
+  LoadCanvas(
+      "Outer: {Pressed: {}, children: {Inner: {rect: {size: [200, 200]}, Clicked: {}, children: {Art: {Image: {}}}}}}");
   Send(Action::Down, MIDDLE, 1);
   Send(Action::Down, MIDDLE, 2);
   Send(Action::Up, {10, 10}, 1);
@@ -99,7 +102,8 @@ TEST_F(PointerTest, AButtonThatShrinksFromUnderTheFingerStillClicks) {
 }
 
 TEST_F(PointerTest, AScrollTakesThePressOverAndCancelsTheClick) {
-  LoadCanvas(R"(List: {Pressed: {}, ScrollView: {content: Item}, children: {Item: {Image: {}, Pressed: {}, Clicked: {}}}})");
+  LoadCanvas(
+      R"(List: {Pressed: {}, ScrollView: {content: Item}, children: {Item: {Image: {}, Pressed: {}, Clicked: {}}}})");
   Drag(MIDDLE, MIDDLE + Vec2(0, 15), 3);
   Send(Action::Up, MIDDLE + Vec2(0, 15));
   EXPECT_THAT(TakeJournal(), ElementsAre("Item down 0", "Item up 0", "Item click"));
