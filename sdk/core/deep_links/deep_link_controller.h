@@ -33,11 +33,11 @@ class DLRoute {
   template <class Controller, class... Parameters>
   DLRoute(std::string _route, Controller* _controller, void (Controller::*_method)(Parameters...),
           std::array<std::string, sizeof...(Parameters)> _names = {})
-      : route(std::move(_route)), method(_controller, [=]([[maybe_unused]] const Query& _query) {
-          // Braces evaluate their elements in order.
-          [[maybe_unused]] size_t next = 0;
-          std::tuple arguments{_controller, Argument<std::remove_cvref_t<Parameters>>(_query, _names[next++])...};
-          std::apply(_method, arguments);
+      : route(std::move(_route)), method(_controller, [=](const Query& _query) {
+          const auto call = [&](const auto&... _name) {
+            (_controller->*_method)(Argument<std::remove_cvref_t<Parameters>>(_query, _name)...);
+          };
+          std::apply(call, _names);
         }) {}
 
   std::string route;
