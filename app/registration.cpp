@@ -12,4 +12,6 @@ void RegisterContentTypes() {
   Prototypes::RegisterFramework();
 }
 
+void RunLoadHooks() {}
+
 }  // namespace app

@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/program.h"
+#include "engine/runtime/desktop.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+void Play(const app::LaunchOptions& _options) {
+  app::Program program(_options);
+  engine::Desktop desktop(program.GetSettings().app.title);
+  program.Start();
+  desktop.Run();
+  program.Stop();
+}
+
+}  // namespace
+
+int main(int _count, char** _arguments) {
+  try {
+    app::LaunchOptions options;
+    if (app::ReadCommandLine({_arguments + 1, _arguments + _count}, options)) Play(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "duvodoved: {}\n", error.what());
+    return dynamic_cast<const app::UsageError*>(&error) ? EXIT_USAGE : EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,28 @@
+#include "tests/support/game_test.h"
+
+#include "platform/files/files.h"
+#include "platform/files/folders.h"
+
+GameTest::GameTest() : Driver(platform::Folders::Program() / "shots") {
+  options.dataFolder = folder / "data";
+  options.seed = 1;
+  platform::Folders::SetPersistentData(options.dataFolder);
+}
+
+// The game must have stopped writing before its folder goes.
+GameTest::~GameTest() { Quit(); }
+
+void GameTest::TearDown() {
+  Quit();
+  EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+}
+
+void GameTest::WriteContent(const std::string& _path, std::string_view _yaml) {
+  options.contentOverlay = folder / "content";
+  platform::WriteFile(options.contentOverlay / (_path + ".yaml"), _yaml);
+}
+
+void GameTest::WriteSettings(std::string_view _yaml) {
+  options.settingsOverlay = folder / "settings.yaml";
+  platform::WriteFile(options.settingsOverlay, _yaml);
+}

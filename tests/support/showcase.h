@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the few components of tests/content/scenes/Showcase.yaml known to content.
+void RegisterShowcase();
