@@ -129,6 +129,15 @@ TEST_F(AudioTest, UnknownNamesAreLoadErrors) {
   }
 }
 
+TEST_F(AudioTest, TheFormsOfATuneAreEquallyLongSoThatTheyCrossfadeInStep) {
+  for (const auto& [id, event] : SoundBank::Get().events) {
+    if (id == AudioIdOf("Tune")) continue;
+    for (const auto& [state, clip] : event.forms) {
+      EXPECT_EQ(clip.GetSeconds(), event.forms.front().clip.GetSeconds()) << clip.GetName();
+    }
+  }
+}
+
 TEST(Mixer, ResamplesLoopsStopsAndNeverClips) {
   const auto quarter = std::make_shared<AudioSamples>(std::vector<std::int16_t>(100, 8192), 1, 22050);
   Mixer mixer;
