@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/framework/diagnostics/config.h"
+#include "platform/http/http.h"
+
+namespace Prototypes {
+
+struct InternetConnectivity {
+  static bool IsInternetAvailable() { return !Config::SIMULATE_NETWORK_ERROR && platform::Http::IsReachable(); }
+};
+
+}  // namespace Prototypes
