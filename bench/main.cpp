@@ -2,8 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/registration.h"
-#include "engine/content/content_files.h"
+#include "app/program.h"
 #include "platform/files/folders.h"
 #include "platform/time/clock.h"
 
@@ -12,8 +11,7 @@ int main(int _count, char** _arguments) {
   if (benchmark::ReportUnrecognizedArguments(_count, _arguments)) return EXIT_FAILURE;
 
   platform::Clock::UseVirtualTime();
-  engine::ContentFiles::AddFolder(platform::Folders::PackagedContent());
-  app::RegisterContentTypes();
+  const app::Program program({.dataFolder = platform::Folders::Program() / "bench-data", .seed = 1});
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }
