@@ -3,12 +3,14 @@
 #include "engine/runtime/register_engine.h"
 #include "game/framework/register_framework.h"
 #include "sdk/core/register_sdk_core.h"
+#include "standins/register_standins.h"
 
 namespace app {
 
 void RegisterContentTypes() {
   engine::RegisterEngine();
   sdk::RegisterSdkCore();
+  standins::RegisterStandIns();
   Prototypes::RegisterFramework();
 }
 

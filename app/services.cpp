@@ -4,6 +4,7 @@
 #include "sdk/core/runtime/main_thread_executor.h"
 #include "sdk/core/runtime/plugin.h"
 #include "standins/analytics/analytics_stand_in.h"
+#include "standins/browser/browser_stand_in.h"
 #include "standins/hosts/publisher_hosts.h"
 #include "standins/tools/tools_stand_in.h"
 
@@ -12,13 +13,15 @@ namespace app {
 Services::Services(sdk::SdkSettings _settings)
     : hosts(std::make_unique<standins::PublisherHosts>()),
       tools(std::make_shared<standins::ToolsStandIn>()),
-      analytics(std::make_shared<standins::AnalyticsStandIn>()) {
+      analytics(std::make_shared<standins::AnalyticsStandIn>()),
+      browser(std::make_shared<standins::BrowserStandIn>()) {
   // With every host inside the process, the machine's own network does not matter.
   if (hosts->FillIn(_settings.hosts)) platform::Http::SetReachable(true);
   sdk::SdkSettings::Current() = std::move(_settings);
 
   sdk::Plugin<sdk::ToolsPlugin>::Install(tools);
   sdk::Plugin<sdk::AnalyticsPlugin>::Install(analytics);
+  sdk::Plugin<sdk::BrowserPlugin>::Install(browser);
   // Posted work first runs when the first scene has loaded.
   engine::Application::Post(sdk::MainThreadExecutor::Init);
 }

@@ -6,6 +6,7 @@
 
 namespace standins {
 class AnalyticsStandIn;
+class BrowserStandIn;
 class PublisherHosts;
 class ToolsStandIn;
 }  // namespace standins
@@ -22,6 +23,7 @@ class Services {
   const std::unique_ptr<standins::PublisherHosts> hosts;
   const std::shared_ptr<standins::ToolsStandIn> tools;
   const std::shared_ptr<standins::AnalyticsStandIn> analytics;
+  const std::shared_ptr<standins::BrowserStandIn> browser;
 };
 
 }  // namespace app

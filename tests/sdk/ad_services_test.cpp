@@ -136,7 +136,7 @@ TEST_F(AdServicesTest, TheRotationGoesFirstAndThenTheDrawFollowsFillRates) {
   for (const int first : {17, 17, 17, 7}) EXPECT_THAT(Order(), ElementsAre(first, 24 - first, 28));
   int wins = 0;
   for (int i = 0; i < 2000; ++i) wins += Order().front() == 7;
-  // The no-fill placement takes part in the draw with the first entry's weight, and its win goes to the second in line.
+  // 30 of 50: the no-fill placement takes part with the first entry's weight, and its win swaps the favourite away.
   EXPECT_NEAR(wins / 2000.0, 0.6, 0.04);
 }
 

@@ -147,6 +147,18 @@ TEST_F(SavedDataTest, ReportsFiveErrorsAtMostAndKeepsTheOldFile) {
   EXPECT_EQ(CountLogged(reports[0].Parameter("event_data")), 6);
 }
 
+TEST(SavedDataFileTest, AnInvalidTextReplacesNothing) {
+  const TemporaryFolder folder;
+  int errors = 0;
+  const SavedDataFile file(folder.Path(), [&](const std::string&) { ++errors; });
+  const SavedDataFile::Pairs pairs = {{"key", "value"}};
+  file.SaveToFileInEditor(SavedDataFile::ToText(pairs), folder / "saved_data.json");
+  file.SaveToFileInEditor("{", folder / "saved_data.json");
+  file.Write("{");
+  EXPECT_EQ(file.Load(), pairs);
+  EXPECT_EQ(errors, 2);
+}
+
 TEST(SavedDataFileTest, AKillAtAnyMomentLeavesAWholeMainFile) {
   const TemporaryFolder folder;
   const SavedDataFile file(folder.Path(), [](const std::string& _error) { ADD_FAILURE() << _error; });

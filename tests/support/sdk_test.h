@@ -2,10 +2,10 @@
 
 #include "app/services.h"
 #include "standins/hosts/publisher_hosts.h"
-#include "tests/support/engine_test.h"
+#include "tests/engine/ui/ui_test.h"
 
 // The engine with the SDK's plug-ins and hosts in place. A test scripts what it likes, then starts the SDK.
-class SdkTest : public EngineTest {
+class SdkTest : public UiTest {
  protected:
   SdkTest();
 

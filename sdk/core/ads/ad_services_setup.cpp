@@ -10,6 +10,7 @@
 #include "sdk/core/ads/ad_services.h"
 #include "sdk/core/ads/no_fill_wrapper.h"
 #include "sdk/core/config/app_config.h"
+#include "sdk/core/test_ads/test_ads_wrapper.h"
 
 namespace sdk {
 namespace {
@@ -151,6 +152,21 @@ void AdServices::AddNoFillAds() {
     unique_ads.push_back(placement->ad);
   }
   ad_services.push_back(service);
+}
+
+void AdServices::SetupTestAds() {
+  unique_ads.clear();
+  ad_services.push_back(std::make_shared<TestAdsWrapper>());
+  ad_services.back()->Init();
+  AddConfiguredPlacements();
+
+  std::set<std::string> types;
+  for (const auto& ad : std::exchange(unique_ads, {})) {
+    if (!types.insert(ad->type).second) continue;
+    unique_ads.push_back(ad);
+    // The test service comes last, so it is the one that keeps the unit.
+    for (const auto& service : ad_services) Bind(ad, *service);
+  }
 }
 
 std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(const std::string& _country, int _serviceId) {

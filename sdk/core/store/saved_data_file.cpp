@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "platform/json/records.h"
 #include "platform/text/strings.h"
@@ -85,6 +86,15 @@ void SavedDataFile::Write(std::string _text) const {
   } catch (const platform::FileError& _error) {
     reportError(fmt::format("SavedData::Save: {}", _error.what()));
   }
+}
+
+void SavedDataFile::SaveToFileInEditor(std::string _text, const std::filesystem::path& _path) const {
+  const std::filesystem::path scratch = folder / (platform::NewGuid() + ".json");
+  Pad(_text);
+  platform::WriteFile(scratch, _text);
+  const bool isValid = IsJsonFileValid(scratch);
+  platform::DeleteFile(scratch);
+  if (isValid) platform::WriteFileAtomically(_path, _text);
 }
 
 bool SavedDataFile::IsJsonFileValid(const std::filesystem::path& _path) const {

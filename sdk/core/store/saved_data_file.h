@@ -27,6 +27,8 @@ class SavedDataFile {
   Pairs Load() const;
   // The main file is replaced only by a text that has been read back from the disk and parsed.
   void Write(std::string _text) const;
+  // For tools that prepare a store: writes to any path, after the same check on a scratch file in this folder.
+  void SaveToFileInEditor(std::string _text, const std::filesystem::path& _path) const;
 
  private:
   bool IsJsonFileValid(const std::filesystem::path& _path) const;
