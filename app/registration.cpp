@@ -1,7 +1,9 @@
 #include "app/registration.h"
 
 #include "engine/runtime/register_engine.h"
+#include "game/combat/register_enemies.h"
 #include "game/framework/register_framework.h"
+#include "game/run/animation/register_animation.h"
 #include "sdk/core/register_sdk_core.h"
 #include "standins/register_standins.h"
 
@@ -12,6 +14,8 @@ void RegisterContentTypes() {
   sdk::RegisterSdkCore();
   standins::RegisterStandIns();
   Prototypes::RegisterFramework();
+  Prototypes::Duvodoved::Gameplay::RegisterRunAnimation();
+  Prototypes::Duvodoved::Gameplay::RegisterEnemies();
 }
 
 void RunLoadHooks() {}

@@ -1,0 +1,47 @@
+#include "game/combat/battlefield.h"
+
+#include "engine/physics/body.h"
+#include "engine/scene/world.h"
+#include "game/combat/spawning/enemy_spawn_controller.h"
+#include "game/run/animation/damage_text.h"
+
+namespace Prototypes::Duvodoved::Gameplay {
+
+namespace {
+
+template <class T>
+Ref<T> FindInScene(std::string_view _tag = {}) {
+  static Ref<T> found;
+  if (found) return found;
+  for (const Object* object : World::GetActiveObjects()) {
+    if (!found && (_tag.empty() || object->GetTag() == _tag)) found = object->GetComponent<T>();
+  }
+  return found;
+}
+
+}  // namespace
+
+Ref<IAttackable> Battlefield::GetPlayer() { return FindInScene<IAttackable>("Player"); }
+
+Ref<Transform> Battlefield::GetPlayerTransform() {
+  const Ref<IAttackable> player = GetPlayer();
+  return player ? &player->GetTransform() : nullptr;
+}
+
+Vec3 Battlefield::GetPlayerPosition() {
+  const Ref<Transform> player = GetPlayerTransform();
+  return player ? player->GetPosition() : Vec3(0);
+}
+
+Vec3 Battlefield::GetPlayerMoveDirection() {
+  const Ref<Body> body = FindInScene<Body>("Player");
+  return body ? Normalized(body->GetVelocity()) : Vec3(0);
+}
+
+Ref<DamageTextSpawner> Battlefield::GetDamageTextSpawner() { return FindInScene<DamageTextSpawner>(); }
+
+Ref<EnemySpawnController> Battlefield::GetEnemySpawnController() { return FindInScene<EnemySpawnController>(); }
+
+Ref<Transform> Battlefield::GetEnvironmentParent() { return FindInScene<Transform>("Environment"); }
+
+}  // namespace Prototypes::Duvodoved::Gameplay
