@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <set>
 
 #include "engine/core/log.h"
 #include "platform/text/numbers.h"

@@ -1,5 +1,7 @@
 #include "sdk/core/analytics/firebase_wrapper.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "platform/text/enum_names.h"
 #include "platform/text/numbers.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/core/application.h"
 #include "engine/core/type_name.h"
 #include "platform/text/percent_encoding.h"

@@ -1,5 +1,7 @@
 #include "sdk/core/privacy/parental_gate.h"
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"

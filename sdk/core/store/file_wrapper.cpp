@@ -1,5 +1,7 @@
 #include "sdk/core/store/file_wrapper.h"
 
+#include <set>
+
 #include "platform/files/files.h"
 #include "platform/tasks/workers.h"
 

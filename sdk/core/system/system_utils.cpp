@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "platform/system/device.h"
 #include "platform/text/numbers.h"
