@@ -2,6 +2,7 @@
 
 #include "engine/runtime/register_engine.h"
 #include "game/combat/register_enemies.h"
+#include "game/combat/register_hero.h"
 #include "game/framework/register_framework.h"
 #include "game/run/animation/register_animation.h"
 #include "sdk/core/register_sdk_core.h"
@@ -16,6 +17,7 @@ void RegisterContentTypes() {
   Prototypes::RegisterFramework();
   Prototypes::Duvodoved::Gameplay::RegisterRunAnimation();
   Prototypes::Duvodoved::Gameplay::RegisterEnemies();
+  Prototypes::Duvodoved::Gameplay::RegisterHero();
 }
 
 void RunLoadHooks() {}
