@@ -27,6 +27,7 @@ Program::Program(LaunchOptions _options) : options(std::move(_options)) {
                                                         : options.dataFolder);
   if (options.seed) engine::Random::Seed(*options.seed);
   RegisterContentTypes();
+  Prototypes::GameSettings::Current() = settings.game;
   services.emplace(settings.sdk);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/runtime/register_engine.h"
 #include "game/combat/register_enemies.h"
 #include "game/combat/register_hero.h"
+#include "game/framework/audio/ad_audio_suspension.h"
 #include "game/framework/register_framework.h"
-#include "game/run/animation/register_animation.h"
+#include "game/menu/register_menu.h"
+#include "game/run/register_run.h"
 #include "sdk/core/register_sdk_core.h"
 #include "standins/register_standins.h"
 
@@ -15,11 +17,12 @@ void RegisterContentTypes() {
   sdk::RegisterSdkCore();
   standins::RegisterStandIns();
   Prototypes::RegisterFramework();
-  Prototypes::Duvodoved::Gameplay::RegisterRunAnimation();
+  Prototypes::RegisterRun();
+  Prototypes::RegisterMenu();
   Prototypes::Duvodoved::Gameplay::RegisterEnemies();
   Prototypes::Duvodoved::Gameplay::RegisterHero();
 }
 
-void RunLoadHooks() {}
+void RunLoadHooks() { Prototypes::WwiseAdServicesFix::CreateAtLoad(); }
 
 }  // namespace app

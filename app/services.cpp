@@ -5,6 +5,7 @@
 #include "sdk/core/runtime/plugin.h"
 #include "standins/analytics/analytics_stand_in.h"
 #include "standins/browser/browser_stand_in.h"
+#include "standins/haptics/haptics_stand_in.h"
 #include "standins/hosts/publisher_hosts.h"
 #include "standins/tools/tools_stand_in.h"
 
@@ -14,6 +15,7 @@ Services::Services(sdk::SdkSettings _settings)
     : hosts(std::make_unique<standins::PublisherHosts>()),
       tools(std::make_shared<standins::ToolsStandIn>()),
       analytics(std::make_shared<standins::AnalyticsStandIn>()),
+      haptics(std::make_shared<standins::HapticsStandIn>()),
       browser(std::make_shared<standins::BrowserStandIn>()) {
   // With every host inside the process, the machine's own network does not matter.
   if (hosts->FillIn(_settings.hosts)) platform::Http::SetReachable(true);
@@ -21,6 +23,7 @@ Services::Services(sdk::SdkSettings _settings)
 
   sdk::Plugin<sdk::ToolsPlugin>::Install(tools);
   sdk::Plugin<sdk::AnalyticsPlugin>::Install(analytics);
+  sdk::Plugin<sdk::HapticsPlugin>::Install(haptics);
   sdk::Plugin<sdk::BrowserPlugin>::Install(browser);
   // Posted work first runs when the first scene has loaded.
   engine::Application::Post(sdk::MainThreadExecutor::Init);

@@ -7,6 +7,7 @@
 namespace standins {
 class AnalyticsStandIn;
 class BrowserStandIn;
+class HapticsStandIn;
 class PublisherHosts;
 class ToolsStandIn;
 }  // namespace standins
@@ -23,6 +24,7 @@ class Services {
   const std::unique_ptr<standins::PublisherHosts> hosts;
   const std::shared_ptr<standins::ToolsStandIn> tools;
   const std::shared_ptr<standins::AnalyticsStandIn> analytics;
+  const std::shared_ptr<standins::HapticsStandIn> haptics;
   const std::shared_ptr<standins::BrowserStandIn> browser;
 };
 

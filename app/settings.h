@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/framework/core/game_settings.h"
 #include "sdk/core/config/sdk_settings.h"
 
 namespace app {
@@ -18,11 +19,12 @@ struct Settings {
 
   App app;
   sdk::SdkSettings sdk;
+  Prototypes::GameSettings game;
 
   // What `_overlay` says, if one is given, replaces the packaged value. Throws ContentError, also for an unknown key.
   static Settings Load(const std::filesystem::path& _overlay = {});
 
-  BOOST_DESCRIBE_CLASS(Settings, (), (app, sdk), (), ())
+  BOOST_DESCRIBE_CLASS(Settings, (), (app, sdk, game), (), ())
 };
 
 }  // namespace app

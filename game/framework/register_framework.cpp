@@ -22,6 +22,7 @@
 #include "game/framework/pools/main_factory.h"
 #include "game/framework/pools/prefab_factory.h"
 #include "game/framework/save/save_manager.h"
+#include "game/framework/shell/register_shell.h"
 #include "game/framework/ui/register_framework_ui.h"
 
 namespace Prototypes {
@@ -34,6 +35,7 @@ void RegisterFramework() {
   RegisterTypes<CameraBounds, CameraMovement, CameraShaker, CharacterHealthBar>();
   RegisterTypes<FixedJoystick, FloatingJoystick, InputManager>();
   RegisterFrameworkUi();
+  RegisterShell();
 }
 
 }  // namespace Prototypes

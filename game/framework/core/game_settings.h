@@ -12,14 +12,12 @@ struct GameSettings {
     return settings;
   }
 
-  // Any address whose answer carries a "date" header.
-  std::string timeServer;
-  // The start of the game waits this long at most.
+  // The start of the game waits at most this long for the date.
   double timeServerTimeoutSeconds = 2;
   // Written into the save's records. Readers accept any.
   std::string saveLibraryName = "Duvodoved, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-  BOOST_DESCRIBE_CLASS(GameSettings, (), (timeServer, timeServerTimeoutSeconds, saveLibraryName), (), ())
+  BOOST_DESCRIBE_CLASS(GameSettings, (), (timeServerTimeoutSeconds, saveLibraryName), (), ())
 };
 
 }  // namespace Prototypes

@@ -6,6 +6,7 @@
 #include "game/framework/shell/internet_connectivity.h"
 #include "platform/http/http.h"
 #include "platform/time/clock.h"
+#include "sdk/core/config/sdk_settings.h"
 
 namespace Prototypes {
 
@@ -13,9 +14,9 @@ using platform::Clock;
 using platform::DateTime;
 
 std::optional<DateTime> DateTimeWebRequester::TryGetCurrentDateTimeWebRequest() {
-  const GameSettings& settings = GameSettings::Current();
   const platform::HttpResponse response =
-      platform::Http::SendAndWait({.url = settings.timeServer, .timeoutSeconds = settings.timeServerTimeoutSeconds});
+      platform::Http::SendAndWait({.url = sdk::SdkSettings::Current().hosts.time,
+                                   .timeoutSeconds = GameSettings::Current().timeServerTimeoutSeconds});
   if (!response.Succeeded()) {
     Logger::LogError("An error occurred during the date time web request " + response.error);
     Logger::Log("Date time not loaded from the web request");

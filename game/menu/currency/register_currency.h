@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Currency {
+
+void RegisterCurrency();
+
+}  // namespace Prototypes::Currency

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Duvodoved::Cinematics {
+
+void RegisterCinematics();
+
+}  // namespace Prototypes::Duvodoved::Cinematics
