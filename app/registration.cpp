@@ -6,6 +6,7 @@
 #include "game/framework/audio/ad_audio_suspension.h"
 #include "game/framework/register_framework.h"
 #include "game/menu/register_menu.h"
+#include "game/meta/kingdom/data/register_kingdom_data.h"
 #include "game/run/register_run.h"
 #include "sdk/core/register_sdk_core.h"
 #include "standins/register_standins.h"
@@ -19,6 +20,7 @@ void RegisterContentTypes() {
   Prototypes::RegisterFramework();
   Prototypes::RegisterRun();
   Prototypes::RegisterMenu();
+  Prototypes::Kingdom::RegisterKingdomData();
   Prototypes::Duvodoved::Gameplay::RegisterEnemies();
   Prototypes::Duvodoved::Gameplay::RegisterHero();
 }

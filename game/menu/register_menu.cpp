@@ -1,9 +1,13 @@
 #include "game/menu/register_menu.h"
 
 #include "game/menu/currency/register_currency.h"
+#include "game/menu/register_progress.h"
 
 namespace Prototypes {
 
-void RegisterMenu() { Currency::RegisterCurrency(); }
+void RegisterMenu() {
+  Currency::RegisterCurrency();
+  RegisterProgress();
+}
 
 }  // namespace Prototypes

@@ -5,10 +5,12 @@
 namespace Prototypes {
 
 size_t RandomByChance::DrawIndex(const std::vector<float>& _weights) {
-  float draw = Random::Range(0.0f, std::accumulate(_weights.begin(), _weights.end(), 0.0f));
+  const float total = std::accumulate(_weights.begin(), _weights.end(), 0.0f);
+  float draw = Random::Range(0.0f, total);
   for (size_t i = 0; i < _weights.size(); ++i) {
     draw -= _weights[i];
-    if (draw <= 0) return i;
+    // The draw may be exactly 0, which must not let a weight of 0 win.
+    if (draw <= 0 && (_weights[i] > 0 || total == 0)) return i;
   }
   Log::Error(fmt::format("Random chance not found using chances: [{}]", fmt::join(_weights, ", ")));
   return 0;

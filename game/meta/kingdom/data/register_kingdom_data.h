@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Kingdom {
+
+void RegisterKingdomData();
+
+}  // namespace Prototypes::Kingdom
