@@ -7,7 +7,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "engine/ui/image.h"
-#include "game/combat/ai/melee_enemy_state_machine.h"
+#include "game/combat/ai/boss_states/charged_movement_state.h"
+#include "game/combat/ai/boss_states/jump_attack_state.h"
+#include "game/combat/ai/boss_states/rage_start_state.h"
+#include "game/combat/ai/boss_states/shoot_states.h"
+#include "game/combat/ai/boss_states/spawn_enemy_state.h"
+#include "game/combat/ai/boss_states/underground_movement_state.h"
+#include "game/combat/ai/special_enemy_state_machines.h"
+#include "game/combat/hazards/enemy_projectile.h"
+#include "game/combat/shooters/projectiles_shooter.h"
+#include "engine/render/sprite_mask.h"
 #include "game/combat/ai/states/melee_states.h"
 #include "game/combat/ai/states/out_of_play_states.h"
 #include "game/combat/ai/states/take_damage_state.h"
@@ -38,7 +47,9 @@ void RegisterEnemies() {
   RegisterTypes<MeleeEnemy, EnemyAnimator, EnemyMovement, RandomEnemyMovement, EnemyTakenDamageApplier>();
   RegisterTypes<MeleeEnemyStateMachine, DoNothingState, ChaseState, AttackState, DeadState, PoisonDeathState,
                 DeactivatedState, TeleportationState, TakeDamageState>();
-  RegisterTypes<Poison, EnemyPoisonTrail, EnemyPoisonTrailCollider>();
+  RegisterTypes<BouncerEnemyStateMachine, SpiderMiniboss, FlyMiniboss, LarvaMiniboss, CyclopBoss, AdditionalStatesMeleeEnemy>();
+  RegisterTypes<ChargedMovementState, JumpAttackState, JumpAttackStateJumpAnimation, UndergroundMovementState, GoUndergroundAnimation, ShootState, MultiShootState, SpawnEnemyState, RageStartState>();
+  RegisterTypes<EnemyProjectile, FollowTargetEnemyProjectile, Poison, EnemyPoisonTrail, EnemyPoisonTrailCollider>();
   RegisterTypes<PausableTrail, CollidableTrail, ColliderEventsDetector, TrailFadeOut>();
   RegisterTypes<SpawnerSettings, EnemySpawnController, CloseEnemiesRespawner, EnemySpawner>();
   RegisterTypes<GridManager, GridMovementSystem, GridSettings, OptimizationSettings>();

@@ -1,5 +1,11 @@
 #include "game/combat/ai/melee_enemy_state_machine.h"
 
+#include "game/combat/ai/boss_states/charged_movement_state.h"
+#include "game/combat/ai/boss_states/jump_attack_state.h"
+#include "game/combat/ai/boss_states/rage_start_state.h"
+#include "game/combat/ai/boss_states/shoot_states.h"
+#include "game/combat/ai/boss_states/spawn_enemy_state.h"
+#include "game/combat/ai/boss_states/underground_movement_state.h"
 #include "game/combat/ai/states/melee_states.h"
 #include "game/combat/ai/states/out_of_play_states.h"
 #include "game/combat/enemies/enemy.h"
@@ -54,6 +60,21 @@ void MeleeEnemyStateMachine::AddTooFarTransitions() {
     });
     AddTransition(deactivatedState, doNothingState, [this] { return settings.Enemy->IsActive(); });
   }
+}
+
+// Each move decides by its own CanEnter when it is due.
+void MeleeEnemyStateMachine::AddAdditionalState(Ref<State> _state) {
+  if (!_state) return Logger::LogError("The state machine lacks a special state: " + GetName(), GetObject());
+  State& state = *_state;
+  const bool isDash = TryConvertToState<ChargedMovementState>(state);
+  const bool isSupported = isDash || TryConvertToState<ShootState>(state) || TryConvertToState<SpawnEnemyState>(state) || TryConvertToState<UndergroundMovementState>(state) || TryConvertToState<JumpAttackState>(state) || TryConvertToState<RageStartState>(state) || TryConvertToState<MultiShootState>(state);
+  if (!isSupported) {
+    return Logger::LogError(fmt::format("Detected an unsupported state in the melee enemy: {} ({})", state.GetName(), TypeName(typeid(state))), GetObject());
+  }
+
+  AddTransition(chaseState, state, [] { return true; });
+  if (isDash) AddTransition(state, attackState, [this] { return CanReachTarget(); });
+  AddReturn(state);
 }
 
 void MeleeEnemyStateMachine::AddReturn(State& _state) {
