@@ -67,9 +67,14 @@ void MeleeEnemyStateMachine::AddAdditionalState(Ref<State> _state) {
   if (!_state) return Logger::LogError("The state machine lacks a special state: " + GetName(), GetObject());
   State& state = *_state;
   const bool isDash = TryConvertToState<ChargedMovementState>(state);
-  const bool isSupported = isDash || TryConvertToState<ShootState>(state) || TryConvertToState<SpawnEnemyState>(state) || TryConvertToState<UndergroundMovementState>(state) || TryConvertToState<JumpAttackState>(state) || TryConvertToState<RageStartState>(state) || TryConvertToState<MultiShootState>(state);
+  const bool isSupported =
+      isDash || TryConvertToState<ShootState>(state) || TryConvertToState<SpawnEnemyState>(state) ||
+      TryConvertToState<UndergroundMovementState>(state) || TryConvertToState<JumpAttackState>(state) ||
+      TryConvertToState<RageStartState>(state) || TryConvertToState<MultiShootState>(state);
   if (!isSupported) {
-    return Logger::LogError(fmt::format("Detected an unsupported state in the melee enemy: {} ({})", state.GetName(), TypeName(typeid(state))), GetObject());
+    return Logger::LogError(fmt::format("Detected an unsupported state in the melee enemy: {} ({})", state.GetName(),
+                                        TypeName(typeid(state))),
+                            GetObject());
   }
 
   AddTransition(chaseState, state, [] { return true; });
