@@ -7,6 +7,7 @@
 #include "game/framework/register_framework.h"
 #include "game/menu/register_menu.h"
 #include "game/meta/kingdom/data/register_kingdom_data.h"
+#include "game/meta/register_meta.h"
 #include "game/run/register_run.h"
 #include "sdk/core/register_sdk_core.h"
 #include "standins/register_standins.h"
@@ -20,6 +21,7 @@ void RegisterContentTypes() {
   Prototypes::RegisterFramework();
   Prototypes::RegisterRun();
   Prototypes::RegisterMenu();
+  Prototypes::RegisterMeta();
   Prototypes::Kingdom::RegisterKingdomData();
   Prototypes::Duvodoved::Gameplay::RegisterEnemies();
   Prototypes::Duvodoved::Gameplay::RegisterHero();

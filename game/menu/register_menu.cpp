@@ -1,6 +1,7 @@
 #include "game/menu/register_menu.h"
 
 #include "game/menu/currency/register_currency.h"
+#include "game/menu/register_lobby.h"
 #include "game/menu/register_progress.h"
 
 namespace Prototypes {
@@ -8,6 +9,7 @@ namespace Prototypes {
 void RegisterMenu() {
   Currency::RegisterCurrency();
   RegisterProgress();
+  MainMenu::RegisterLobby();
 }
 
 }  // namespace Prototypes

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/audio_names.h"
+#include "game/framework/core/singleton.h"
+#include "game/menu/screens/screens_changer.h"
+
+namespace Prototypes::MainMenu {
+
+class MainMenuUI;
+class StageSettings;
+
+// The manager of the menu scene. It switches the tabs, makes the offers with which every visit begins, and is the only
+// way from the menu into a run. The run is handed nothing: it reads the stage, the items and the wallet from the save.
+class MainMenuManager : public Singleton<MainMenuManager> {
+ public:
+  static MainMenuUI& UIManager();
+  const std::shared_ptr<StageSettings>& GetStageSettings() const { return stageSettings; }
+
+  void OpenScreen(ScreenType _screenType) { screensChanger->OpenScreen(_screenType); }
+  Ref<Screen> GetScreen(ScreenType _screenType) const { return screensChanger->GetScreenByType(_screenType); }
+  ScreenType GetActiveScreen() const { return screensChanger->GetActiveScreen(); }
+  void AddOnNewScreenOpenedListener(Callback<ScreenType> _listener);
+  void RemoveOnNewScreenOpenedListener(Owner _listener) { screensChanger->OnNewScreenOpened.Remove(_listener); }
+  static constexpr float GetChangeScreenAnimationTime() { return ScreensChanger::GetChangeScreenAnimationTime(); }
+
+  void StartGameplay();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  Ref<MainMenuUI> uiManager;
+  std::shared_ptr<StageSettings> stageSettings;
+  std::vector<ScreenByType> screensByType;
+  AudioEvent playMenuMusic;
+  AudioEvent stopMenuMusic;
+  AudioState musicState;
+  std::optional<ScreensChanger> screensChanger;
+  BOOST_DESCRIBE_CLASS(MainMenuManager, (Singleton), (), (),
+                       (stageSettings, screensByType, playMenuMusic, stopMenuMusic, musicState))
+};
+
+}  // namespace Prototypes::MainMenu

@@ -1,0 +1,15 @@
+#include "game/meta/notifications/register_notifications.h"
+
+#include "engine/content/type_registry.h"
+#include "game/meta/notifications/notification.h"
+#include "game/meta/notifications/notification_manager.h"
+#include "game/meta/notifications/notification_sign_spawner.h"
+#include "game/meta/notifications/notification_trigger.h"
+
+namespace Prototypes::Notifications {
+
+void RegisterNotifications() {
+  RegisterTypes<NotificationManager, Notification, Navigator, NotificationSign, NotificationSignSpawner>();
+}
+
+}  // namespace Prototypes::Notifications

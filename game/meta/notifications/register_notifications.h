@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Notifications {
+
+void RegisterNotifications();
+
+}  // namespace Prototypes::Notifications
