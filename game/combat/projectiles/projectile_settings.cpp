@@ -1,5 +1,7 @@
 #include "game/combat/projectiles/projectile_settings.h"
 
+#include "game/combat/stats/player_manager.h"
+
 namespace Prototypes::Duvodoved::Gameplay {
 
 std::shared_ptr<ProjectileSettings> ProjectileSettings::GetCopy() const {
@@ -14,7 +16,11 @@ void ProjectileSettings::CopyTo(ProjectileSettings& _settings) const {
   _settings.originalSettings = this;
 }
 
-int ProjectileSettings::GetDamage() const { return Damage; }
+int ProjectileSettings::GetDamage() const {
+  if (DamageMultiplier == 0) return Damage;
+  const int scaled = static_cast<int>(PlayerManager::Instance()->GetDamageStats().Value * DamageMultiplier);
+  return scaled > 0 ? scaled : Damage;
+}
 
 std::shared_ptr<WeaponSettings> WeaponSettings::GetCopy() const {
   auto copy = std::make_shared<WeaponSettings>(*this);

@@ -1,0 +1,44 @@
+#include "game/combat/player/player_damage_taker.h"
+
+#include "game/combat/health/character_health.h"
+#include "game/combat/player/player_animator.h"
+#include "game/combat/stats/player_manager.h"
+#include "game/framework/audio/audio_system.h"
+#include "game/framework/camera/camera_shaker.h"
+#include "game/framework/shell/application_manager.h"
+#include "game/framework/time/wait_and_do.h"
+#include "game/run/flow/gameplay_manager.h"
+
+namespace Prototypes::Duvodoved::Gameplay {
+
+namespace {
+
+constexpr float MIN_VIBRATION_INTERVAL = 0.3f;
+
+}  // namespace
+
+void PlayerDamageTaker::OnHit(Damage _damage) {
+  if (isInvincible || !settings.Health->IsAlive()) return;
+  TryReduceDamage(_damage);
+  settings.Health->TakeDamage(_damage.DamageAmount, _damage.CriticalHit, true);
+
+  GameplayManager::Instance()->GetCameraShaker()->Shake();
+  settings.Animator->PlayTakeDamage(PlayerManager::GetSettings().GetEnemyDetectionInterval());
+  ApplicationManager::Vibrate(MIN_VIBRATION_INTERVAL);
+
+  const bool isFatal = !settings.Health->IsAlive();
+  if (isFatal) settings.OnDead();
+  AudioSystem::Instance()->PlaySound(isFatal ? SoundType::Death : SoundType::GetHit);
+}
+
+void PlayerDamageTaker::TryReduceDamage(Damage& _damage) const {
+  _damage.DamageAmount = std::max(_damage.DamageAmount - damageReduction, MIN_DAMAGE_AMOUNT);
+}
+
+void PlayerDamageTaker::MakeInvincible(float _seconds) {
+  isInvincible = true;
+  settings.Animator->PlayTakeDamage(_seconds);
+  WaitAndDo::Instance().Wait(_seconds, {this, [this] { isInvincible = false; }});
+}
+
+}  // namespace Prototypes::Duvodoved::Gameplay
