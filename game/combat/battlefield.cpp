@@ -2,6 +2,9 @@
 
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
+#include "game/combat/player/player.h"
+#include "game/framework/camera/camera_shaker.h"
+#include "game/framework/input/input_manager.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/run/animation/damage_text.h"
 
@@ -43,5 +46,11 @@ Ref<DamageTextSpawner> Battlefield::GetDamageTextSpawner() { return FindInScene<
 Ref<EnemySpawnController> Battlefield::GetEnemySpawnController() { return FindInScene<EnemySpawnController>(); }
 
 Ref<Transform> Battlefield::GetEnvironmentParent() { return FindInScene<Transform>("Environment"); }
+
+Ref<Player> Battlefield::GetHero() { return FindInScene<Player>(); }
+
+Ref<InputManager> Battlefield::GetInputManager() { return FindInScene<InputManager>(); }
+
+Ref<CameraShaker> Battlefield::GetCameraShaker() { return FindInScene<CameraShaker>(); }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

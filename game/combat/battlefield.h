@@ -2,10 +2,16 @@
 
 #include "game/combat/damage/attackable.h"
 
+namespace Prototypes {
+class CameraShaker;
+class InputManager;
+}  // namespace Prototypes
+
 namespace Prototypes::Duvodoved::Gameplay {
 
 class DamageTextSpawner;
 class EnemySpawnController;
+class Player;
 
 // The few things that enemies and scenery need of the run around them, so that they depend on none of its managers.
 // Each is empty, or zero, in a scene that has no such thing.
@@ -19,6 +25,11 @@ struct Battlefield {
   static Ref<DamageTextSpawner> GetDamageTextSpawner();
   static Ref<EnemySpawnController> GetEnemySpawnController();
   static Ref<Transform> GetEnvironmentParent();
+
+  // The player as the weapons and passives know them.
+  static Ref<Player> GetHero();
+  static Ref<InputManager> GetInputManager();
+  static Ref<CameraShaker> GetCameraShaker();
 };
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -4,13 +4,13 @@
 #include "game/combat/player/player.h"
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/combat/weapons/weapon_ability_base.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
 void PassiveAbilityBase::Init(const std::shared_ptr<AbilityData>& _abilityData) {
   AbilityBase::Init(_abilityData);
-  GetTransform().SetParent(GameplayManager::Instance()->GetPlayer()->GetPassiveAbilitiesParent());
+  GetTransform().SetParent(Battlefield::GetHero()->GetPassiveAbilitiesParent());
   AbilitiesController::Instance()->OnAbilityActivated.Add(this, &PassiveAbilityBase::AbilityActivated);
   CheckBaseValue();
 }
@@ -38,7 +38,7 @@ void PassiveAbilityPlayerStatsChanger::PassiveAbilityLevelUp(const SettingsBase&
 }
 
 void PassiveAbilityPlayerStatsChanger::ApplyValueToStats(float _value) const {
-  GameplayManager::Instance()->GetPlayer()->GetStatsChanger().ApplyToStats(GetChange(_value));
+  Battlefield::GetHero()->GetStatsChanger().ApplyToStats(GetChange(_value));
 }
 
 void PassiveAbilityWeaponStatsChanger::Init(const std::shared_ptr<AbilityData>& _abilityData) {

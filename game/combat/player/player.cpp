@@ -12,7 +12,8 @@
 #include "game/combat/stats/player_manager.h"
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/framework/input/input_manager.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/framework/shell/application_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -42,7 +43,10 @@ int Player::GetMaxHp() {
 
 bool Player::IsPlayerCollider(const Collider& _collider) { return _collider.GetObject().GetTag() == "Player"; }
 
-void Player::OnEnable() { PausableBase::OnEnable(); }
+void Player::OnEnable() {
+  PausableBase::OnEnable();
+  VibrationController::InitHaptics();
+}
 
 void Player::OnDisable() {
   PausableBase::OnDisable();
@@ -57,7 +61,7 @@ void Player::SetPauseState(bool _paused) {
 
 void Player::OnPhysicsStep() {
   if (!m_isInitialized || isPaused) return;
-  const Ref<InputManager> inputManager = GameplayManager::GetInputManager();
+  const Ref<InputManager> inputManager = Battlefield::GetInputManager();
   const Vec3 input = inputManager->ContainsMovementInput() ? FromGround(inputManager->GetInput()) : Vec3(0);
   playerSpritesAnimator->SetMove(input);
   Move(input);

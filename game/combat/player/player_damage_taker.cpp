@@ -7,24 +7,18 @@
 #include "game/framework/camera/camera_shaker.h"
 #include "game/framework/shell/application_manager.h"
 #include "game/framework/time/wait_and_do.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
-
-namespace {
-
-constexpr float MIN_VIBRATION_INTERVAL = 0.3f;
-
-}  // namespace
 
 void PlayerDamageTaker::OnHit(Damage _damage) {
   if (isInvincible || !settings.Health->IsAlive()) return;
   TryReduceDamage(_damage);
   settings.Health->TakeDamage(_damage.DamageAmount, _damage.CriticalHit, true);
 
-  GameplayManager::Instance()->GetCameraShaker()->Shake();
+  Battlefield::GetCameraShaker()->Shake();
   settings.Animator->PlayTakeDamage(PlayerManager::GetSettings().GetEnemyDetectionInterval());
-  ApplicationManager::Vibrate(MIN_VIBRATION_INTERVAL);
+  ApplicationManager::Instance()->TryVibrate();
 
   const bool isFatal = !settings.Health->IsAlive();
   if (isFatal) settings.OnDead();

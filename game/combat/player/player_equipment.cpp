@@ -6,7 +6,7 @@
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/combat/weapons/weapon_ability_base.h"
 #include "game/menu/equipment/inventory/equipment_manager.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -26,7 +26,7 @@ void EquipmentActivator::ApplyEquipmentStats() {
 }
 
 void EquipmentActivator::IncreaseStats(const StatsValueData& _stats) {
-  PlayerStatsChangeController& playerStatsChanger = GameplayManager::Instance()->GetPlayer()->GetStatsChanger();
+  PlayerStatsChangeController& playerStatsChanger = Battlefield::GetHero()->GetStatsChanger();
   if (playerStatsChanger.IsPlayerStats(_stats.StatsType)) {
     playerStatsChanger.ApplyToStats(_stats);
   } else {

@@ -2,7 +2,7 @@
 
 #include "game/combat/player/player.h"
 #include "game/framework/audio/audio_manager.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -14,7 +14,7 @@ Vec3 OrLeft(const Vec3& _direction) { return SqrLength(_direction) < 1e-10f ? -R
 
 bool DirectionalProjectileShooter::TryShootProjectiles() {
   StartVolley([this](int) {
-    Launch(GetProjectile(), GetSpawnPosition(), OrLeft(GameplayManager::Instance()->GetPlayer()->GetLastMoveDir()));
+    Launch(GetProjectile(), GetSpawnPosition(), OrLeft(Battlefield::GetHero()->GetLastMoveDir()));
   });
   return true;
 }
@@ -38,7 +38,7 @@ Vec3 IntoAttackableProjectilesShooter::GetMovementDirection(Ref<IAttackable> _ta
 }
 
 bool LeftRightProjectileShooter::TryShootProjectiles() {
-  const Vec3 side = GameplayManager::Instance()->GetPlayer()->GetMoveDir().x > 0 ? RIGHT : -RIGHT;
+  const Vec3 side = Battlefield::GetHero()->GetMoveDir().x > 0 ? RIGHT : -RIGHT;
   StartVolley([this, side](int) { Launch(GetProjectile(), GetSpawnPosition(), side); });
   return true;
 }

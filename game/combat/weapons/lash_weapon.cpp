@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/combat/player/player.h"
 #include "game/framework/audio/audio_system.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -58,7 +58,7 @@ bool WhipProjectilesShooter::TryShootProjectiles() {
     SetEnabled(false);
     return false;
   }
-  const Vec3 firstSide = GameplayManager::Instance()->GetPlayer()->GetLastHorizontalMoveDir() > 0 ? RIGHT : -RIGHT;
+  const Vec3 firstSide = Battlefield::GetHero()->GetLastHorizontalMoveDir() > 0 ? RIGHT : -RIGHT;
   StartRoutine(ShootInTurn([this, firstSide](int _shot) {
     Launch(GetProjectile(), GetSpawnPosition(), _shot % 2 == 0 ? firstSide : -firstSide);
   }));

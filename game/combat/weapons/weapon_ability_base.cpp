@@ -2,7 +2,7 @@
 
 #include "game/combat/abilities/level_uppers.h"
 #include "game/combat/player/player.h"
-#include "game/run/flow/gameplay_manager.h"
+#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -20,7 +20,7 @@ void GameplayWeaponAbilityBase::Init(const std::shared_ptr<AbilityData>& _abilit
 }
 
 void GameplayWeaponAbilityBase::SetToPlayerWeaponsAbilitiesParent() {
-  GetTransform().SetParent(GameplayManager::Instance()->GetPlayer()->GetAbilityWeaponsParent());
+  GetTransform().SetParent(Battlefield::GetHero()->GetAbilityWeaponsParent());
   GetTransform().SetLocalPosition(Vec3(0));
 }
 
@@ -41,7 +41,7 @@ ProjectilesShooter::Settings GameplayWeaponAbilityBase::GetProjectileShooterSett
   shooter.ProjectileSettings = projectileSettings;
   shooter.ProjectileSpawnPosition = projectileSpawnPosition;
   shooter.WeaponSettings = weaponSettings;
-  shooter.AttackableDetector = GameplayManager::Instance()->GetPlayer()->GetClosestEnemyDetector();
+  shooter.AttackableDetector = Battlefield::GetHero()->GetClosestEnemyDetector();
   return shooter;
 }
 
