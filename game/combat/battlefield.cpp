@@ -3,9 +3,9 @@
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
 #include "game/combat/player/player.h"
+#include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/framework/camera/camera_shaker.h"
 #include "game/framework/input/input_manager.h"
-#include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/run/animation/damage_text.h"
 
 namespace Prototypes::Duvodoved::Gameplay {

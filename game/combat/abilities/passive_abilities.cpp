@@ -1,10 +1,10 @@
 #include "game/combat/abilities/passive_abilities.h"
 
 #include "game/combat/abilities/abilities_controller.h"
+#include "game/combat/battlefield.h"
 #include "game/combat/player/player.h"
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/combat/weapons/weapon_ability_base.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

@@ -103,7 +103,8 @@ struct EmptyTome : PassiveAbilityWeaponStatsChanger {
 };
 
 struct Spellbinder : PassiveAbilityWeaponStatsChanger {
-  Spellbinder() : PassiveAbilityWeaponStatsChanger(StatsType::EffectDuration, StatsValueType::Percent, Operation::Add) {}
+  Spellbinder()
+      : PassiveAbilityWeaponStatsChanger(StatsType::EffectDuration, StatsValueType::Percent, Operation::Add) {}
   BOOST_DESCRIBE_CLASS(Spellbinder, (PassiveAbilityWeaponStatsChanger), (), (), ())
 };
 

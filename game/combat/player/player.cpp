@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "game/combat/battlefield.h"
 #include "game/combat/health/character_health.h"
 #include "game/combat/player/player_animator.h"
 #include "game/combat/player/player_damage_taker.h"
@@ -13,7 +14,6 @@
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/framework/input/input_manager.h"
 #include "game/framework/shell/application_manager.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

@@ -1,5 +1,6 @@
 #include "game/combat/player/player_damage_taker.h"
 
+#include "game/combat/battlefield.h"
 #include "game/combat/health/character_health.h"
 #include "game/combat/player/player_animator.h"
 #include "game/combat/stats/player_manager.h"
@@ -7,7 +8,6 @@
 #include "game/framework/camera/camera_shaker.h"
 #include "game/framework/shell/application_manager.h"
 #include "game/framework/time/wait_and_do.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

@@ -1,12 +1,12 @@
 #include "game/combat/player/player_equipment.h"
 
 #include "game/combat/abilities/abilities_controller.h"
+#include "game/combat/battlefield.h"
 #include "game/combat/player/player.h"
 #include "game/combat/stats/player_manager.h"
 #include "game/combat/stats/player_stats_changers.h"
 #include "game/combat/weapons/weapon_ability_base.h"
 #include "game/menu/equipment/inventory/equipment_manager.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

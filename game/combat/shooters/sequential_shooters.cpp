@@ -1,8 +1,8 @@
 #include "game/combat/shooters/sequential_shooters.h"
 
+#include "game/combat/battlefield.h"
 #include "game/combat/player/player.h"
 #include "game/framework/audio/audio_manager.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -13,9 +13,8 @@ Vec3 OrLeft(const Vec3& _direction) { return SqrLength(_direction) < 1e-10f ? -R
 }  // namespace
 
 bool DirectionalProjectileShooter::TryShootProjectiles() {
-  StartVolley([this](int) {
-    Launch(GetProjectile(), GetSpawnPosition(), OrLeft(Battlefield::GetHero()->GetLastMoveDir()));
-  });
+  StartVolley(
+      [this](int) { Launch(GetProjectile(), GetSpawnPosition(), OrLeft(Battlefield::GetHero()->GetLastMoveDir())); });
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "game/combat/weapons/lash_weapon.h"
 
 #include "engine/physics/collider.h"
+#include "game/combat/battlefield.h"
 #include "game/combat/player/player.h"
 #include "game/framework/audio/audio_system.h"
-#include "game/combat/battlefield.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

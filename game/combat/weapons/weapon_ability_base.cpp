@@ -1,8 +1,8 @@
 #include "game/combat/weapons/weapon_ability_base.h"
 
 #include "game/combat/abilities/level_uppers.h"
-#include "game/combat/player/player.h"
 #include "game/combat/battlefield.h"
+#include "game/combat/player/player.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
