@@ -1,6 +1,7 @@
 #include "game/menu/register_menu.h"
 
 #include "game/menu/currency/register_currency.h"
+#include "game/menu/popups/register_popups.h"
 #include "game/menu/register_lobby.h"
 #include "game/menu/register_progress.h"
 
@@ -9,6 +10,7 @@ namespace Prototypes {
 void RegisterMenu() {
   Currency::RegisterCurrency();
   RegisterProgress();
+  MainMenu::RegisterPopups();
   MainMenu::RegisterLobby();
 }
 

@@ -2,12 +2,18 @@
 
 #include "game/run/animation/register_animation.h"
 #include "game/run/cinematics/register_cinematics.h"
+#include "game/run/dialogs/register_dialogs.h"
+#include "game/run/tutorials/register_tutorials.h"
+#include "game/run/ui/register_run_interface.h"
 
 namespace Prototypes {
 
 void RegisterRun() {
   Duvodoved::Gameplay::RegisterRunAnimation();
   Duvodoved::Cinematics::RegisterCinematics();
+  Dialogs::RegisterDialogs();
+  Duvodoved::RegisterTutorials();
+  Duvodoved::Gameplay::RegisterRunInterface();
 }
 
 }  // namespace Prototypes

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::MainMenu {
+
+void RegisterPopups();
+
+}  // namespace Prototypes::MainMenu

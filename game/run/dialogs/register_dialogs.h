@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Dialogs {
+
+void RegisterDialogs();
+
+}  // namespace Prototypes::Dialogs

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Duvodoved {
+
+void RegisterTutorials();
+
+}  // namespace Prototypes::Duvodoved

@@ -1,0 +1,105 @@
+#include "game/run/tutorials/tutorial_hand.h"
+
+#include "engine/core/viewport.h"
+#include "game/framework/shell/game_manager.h"
+#include "game/framework/ui/sizing/aspect_ratio_change_detector.h"
+
+namespace Prototypes::Duvodoved {
+
+namespace {
+
+constexpr float TAP_INTERVAL = TutorialHand::CLICK_ANIM_TIME * TutorialHand::CLICK_ANIM_LOOPS_COUNT;
+
+}  // namespace
+
+void TutorialHand::ClickOnTarget(Transform& _target) {
+  target = _target;
+  targetPosition = Vec2(_target.GetPosition());
+  StartAnimations();
+  SetAspectRatioChangeDetectionState(true);
+}
+
+void TutorialHand::StopAnimations() {
+  scaleAnimTweenHolder.StopTween();
+  movementAnimTweenHolder.StopTween();
+  firstRingScaleAnimHolder.StopTween();
+  secondRingScaleAnimHolder.StopTween();
+  OnCompleteTimerController::StopTimer(restartAnimationTimer);
+}
+
+void TutorialHand::StopPointing() {
+  target = nullptr;
+  StopAnimations();
+  SetAspectRatioChangeDetectionState(false);
+}
+
+void TutorialHand::TryRestartAnimation() {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (!game || !game->IsSceneChangeInProgress()) StartAnimations();
+}
+
+void TutorialHand::StartAnimations() {
+  StopAnimations();
+  firstClickRing->SetActive(false);
+  secondClickRing->SetActive(false);
+
+  GetTransform().SetPosition(GetPointAboveTarget(OFFSET_FROM_TARGET_POSITION_Y));
+  movementAnimTweenHolder.Replace(Tweens::Move(GetTransform(), GetPointAboveTarget(0), TO_CLICK_POSITION_MOVEMENT_TIME))
+      .SetOnComplete({this, &TutorialHand::Click});
+
+  GetHandGraphicsTransform().SetLocalScale(Vec3(0));
+  scaleAnimTweenHolder.Replace(Tweens::Scale(GetHandGraphicsTransform(), Vec3(1), APPEAR_ANIMATION_TIME))
+      .SetEase(Ease::OutBack)
+      .SetOnComplete({this, &TutorialHand::Breathe});
+}
+
+void TutorialHand::Breathe() {
+  scaleAnimTweenHolder
+      .Replace(Tweens::Scale(GetHandGraphicsTransform(), Vec3(SCALE_ANIMATION_OFFSET), SCALE_ANIMATION_TIME))
+      .SetPingPong();
+}
+
+void TutorialHand::Click() {
+  const auto restartSoon = [this] {
+    restartAnimationTimer =
+        OnCompleteTimerController::Instance().RunTimer(TAP_INTERVAL, {this, &TutorialHand::TryRestartAnimation});
+  };
+  Transform& hand = GetHandGraphicsTransform();
+  hand.SetLocalPosition(Vec3(0));
+  movementAnimTweenHolder.Replace(Tweens::Move(hand, GetPointAboveTarget(CLICK_ANIM_OFFSET_Y), CLICK_ANIM_TIME))
+      .SetPingPong(CLICK_ANIM_LOOPS_COUNT)
+      .SetOnComplete({this, restartSoon});
+  PlayRing(firstClickRing, firstRingScaleAnimHolder, 0);
+  PlayRing(secondClickRing, secondRingScaleAnimHolder, TAP_INTERVAL);
+}
+
+void TutorialHand::PlayRing(Ref<Object> _ring, TweenHolder& _holder, float _delay) {
+  _ring->SetActive(true);
+  _ring->GetTransform().SetLocalScale(Vec3(0));
+  _holder.Replace(Tweens::Scale(_ring->GetTransform(), Vec3(1), RING_SCALE_ANIM_TIME))
+      .SetDelay(_delay)
+      .SetOnComplete({this, [_ring] { _ring->SetActive(false); }});
+}
+
+void TutorialHand::SetAspectRatioChangeDetectionState(bool _detect) {
+  if (std::exchange(isDetectingAspectRatio, _detect) == _detect) return;
+  if (_detect) {
+    AspectRatioChangeDetector::AddListener({this, &TutorialHand::AspectRatioChanged});
+  } else {
+    AspectRatioChangeDetector::RemoveListener(this);
+  }
+}
+
+void TutorialHand::AspectRatioChanged() {
+  // The target has its new place only after this frame's layout.
+  const auto pointAgain = [this] {
+    if (target) ClickOnTarget(*target);
+  };
+  OnCompleteTimerController::Instance().RunTimer(0, {this, pointAgain});
+}
+
+Vec3 TutorialHand::GetPointAboveTarget(float _shareOfScreenHeight) const {
+  return {targetPosition.x, targetPosition.y + Viewport::GetSize().y * _shareOfScreenHeight, 0};
+}
+
+}  // namespace Prototypes::Duvodoved
