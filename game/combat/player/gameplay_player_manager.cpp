@@ -5,7 +5,7 @@
 #include "game/combat/player/player.h"
 #include "game/framework/time/wait_and_do.h"
 #include "game/run/flow/gameplay_manager.h"
-#include "game/run/flow/stage_progress_data.h"
+#include "game/run/resume/stage_progress_data.h"
 #include "game/run/tutorials/tutorial_base.h"
 #include "game/run/ui/ui_manager.h"
 
@@ -16,7 +16,7 @@ void GameplayPlayerManager::Prepare(const StageProgressData* _progress) {
   const Ref<GameplayManager> run = GameplayManager::Instance();
   playerLevelUpHandler.emplace(
       PlayerLevelUpHandler::Settings{player, run->GetUiManager(), AbilitiesController::Instance(),
-                                     run->IsTutorialWorking(Tutorial::TutorialType::FirstStageGameplay)});
+                                     run->IsTutorialWorking(Tutorial::TutorialType::FirstStageGameplayTutorial)});
   PreparePlayerAbilities(_progress);
   player->OnDead.Add(this, &GameplayPlayerManager::PlayerDied);
 }
