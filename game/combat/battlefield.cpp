@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/combat/player/player.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
+#include "game/combat/world/environment_manager.h"
 #include "game/framework/camera/camera_shaker.h"
 #include "game/framework/input/input_manager.h"
 #include "game/run/animation/damage_text.h"
@@ -12,13 +13,18 @@ namespace Prototypes::Duvodoved::Gameplay {
 
 namespace {
 
+// The scene is searched until it has one, but at most once a frame.
 template <class T>
 Ref<T> FindInScene(std::string_view _tag = {}) {
   static Ref<T> found;
-  if (found) return found;
+  static std::int64_t frameOfMiss = -1;
+  if (found || frameOfMiss == Time::FrameNumber()) return found;
+
   for (const Object* object : World::GetActiveObjects()) {
-    if (!found && (_tag.empty() || object->GetTag() == _tag)) found = object->GetComponent<T>();
+    if (_tag.empty() || object->GetTag() == _tag) found = object->GetComponent<T>();
+    if (found) return found;
   }
+  frameOfMiss = Time::FrameNumber();
   return found;
 }
 
@@ -45,7 +51,10 @@ Ref<DamageTextSpawner> Battlefield::GetDamageTextSpawner() { return FindInScene<
 
 Ref<EnemySpawnController> Battlefield::GetEnemySpawnController() { return FindInScene<EnemySpawnController>(); }
 
-Ref<Transform> Battlefield::GetEnvironmentParent() { return FindInScene<Transform>("Environment"); }
+Ref<Transform> Battlefield::GetEnvironmentParent() {
+  const Ref<EnvironmentManager> environment = FindInScene<EnvironmentManager>();
+  return environment ? environment->GetEnvironmentParent() : nullptr;
+}
 
 Ref<Player> Battlefield::GetHero() { return FindInScene<Player>(); }
 

@@ -1,9 +1,12 @@
 #include "tests/support/game_test.h"
 
+#include "engine/content/content_files.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 
 GameTest::GameTest() : Driver(platform::Folders::Program() / "shots") {
+  // For the scenes that only tests use. It hides nothing of the game's.
+  engine::ContentFiles::AddFolder(platform::Folders::Program() / "test-sources/content");
   options.dataFolder = folder / "data";
   options.seed = 1;
   platform::Folders::SetPersistentData(options.dataFolder);

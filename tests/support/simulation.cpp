@@ -5,6 +5,7 @@
 #include "platform/tasks/task.h"
 #include "platform/time/clock.h"
 #include "tests/support/showcase.h"
+#include "tests/support/training_target.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ constexpr double BACKGROUND_PATIENCE_SECONDS = 2;
 Simulation::Simulation() {
   platform::Clock::UseVirtualTime();
   RegisterShowcase();
+  RegisterTrainingTarget();
   Log::OnMessage.Add(this, [this](const LogMessage& _message) {
     logged.push_back(_message.text);
     if (_message.type == LogType::Exception) exceptions.push_back(_message.text);

@@ -1,0 +1,44 @@
+#include "tests/game/combat/field_test.h"
+
+#include "game/combat/hazards/enemy_projectile.h"
+
+namespace Prototypes::Duvodoved::Gameplay {
+
+namespace {
+
+CharacterHealth& HeroHealth() { return *Battlefield::GetPlayerTransform()->GetComponent<CharacterHealth>(); }
+
+}  // namespace
+
+void FieldTest::Start() {
+  options.scene = "TrainingField";
+  Launch();
+  HeroHealth().AddToMaxHealth(100000);
+  Spawner().SetForceStopEnemiesSpawn(true);
+  Spawner().SetSpawnSettings({.enemies = {Prefab("enemies/toadstool")}});
+}
+
+Enemy& FieldTest::Spawn(const std::string& _name, const Vec3& _position) {
+  Enemy& enemy = Spawner().GetEnemy(Prefab("enemies/" + _name));
+  enemy.GetTransform().SetPosition(_position);
+  return enemy;
+}
+
+Enemy& FieldTest::PlaceBoss(const std::string& _name, const Vec3& _position) {
+  Enemy& boss = Clone(Prefab("bosses/" + _name));
+  boss.TryInit();
+  boss.GetTransform().SetPosition(_position);
+  return boss;
+}
+
+bool FieldTest::RunUntilState(const Enemy& _enemy, std::string_view _state, double _maxSeconds) {
+  return RunUntil([&] { return StateOf(_enemy) == _state; }, _maxSeconds);
+}
+
+int FieldTest::HealthLost() { return HeroHealth().GetMaxHealth() - HeroHealth().GetCurrentHealth(); }
+
+int FieldTest::CountShots() {
+  return std::ranges::count_if(All<EnemyProjectile>(), [](const auto& _shot) { return _shot->IsActive(); });
+}
+
+}  // namespace Prototypes::Duvodoved::Gameplay
