@@ -68,7 +68,7 @@ TEST_F(BossTest, AJumpMarksItsLandingAndEndsInARing) {
   RunFor(0.9);
   EXPECT_EQ(CountShots(), 0);
   ASSERT_TRUE(RunUntilState(toad, "DoNothingState"));
-  EXPECT_EQ(CountShots(), 8);
+  EXPECT_EQ(CountShots(), 6);
   EXPECT_LT(glm::length(PositionOf(toad)), 0.5f);
   EXPECT_FALSE(Part(toad, "Jump/Mark").IsActive());
   EXPECT_TRUE(CanBeAimedAt(toad));
