@@ -37,7 +37,7 @@ class MainMenuManager : public Singleton<MainMenuManager> {
   AudioState musicState;
   std::optional<ScreensChanger> screensChanger;
   BOOST_DESCRIBE_CLASS(MainMenuManager, (Singleton), (), (),
-                       (stageSettings, screensByType, playMenuMusic, stopMenuMusic, musicState))
+                       (uiManager, stageSettings, screensByType, playMenuMusic, stopMenuMusic, musicState))
 };
 
 }  // namespace Prototypes::MainMenu

@@ -5,6 +5,7 @@
 #include "game/menu/lobby/selected_stage_views.h"
 #include "game/menu/lobby/stage_selection.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/popups/main_menu_ui.h"
 #include "game/menu/screens/bottom_bar.h"
 
 namespace Prototypes::MainMenu {
