@@ -4,6 +4,12 @@
 #include "game/framework/core/singleton.h"
 #include "game/menu/screens/screens_changer.h"
 
+namespace Prototypes::Equipment {
+class EquipmentButton;
+class EquipmentInfoPopup;
+class EquipmentSlot;
+}  // namespace Prototypes::Equipment
+
 namespace Prototypes::MainMenu {
 
 class MainMenuUI;
@@ -13,12 +19,18 @@ class StageSettings;
 // way from the menu into a run. The run is handed nothing: it reads the stage, the items and the wallet from the save.
 class MainMenuManager : public Singleton<MainMenuManager> {
  public:
-  static MainMenuUI& UIManager();
+  static MainMenuUI& UIManager() { return *Instance()->uiManager; }
   const std::shared_ptr<StageSettings>& GetStageSettings() const { return stageSettings; }
 
   void OpenScreen(ScreenType _screenType) { screensChanger->OpenScreen(_screenType); }
   Ref<Screen> GetScreen(ScreenType _screenType) const { return screensChanger->GetScreenByType(_screenType); }
   ScreenType GetActiveScreen() const { return screensChanger->GetActiveScreen(); }
+
+  // For the tutorials. Each is empty, with an error in the log, unless the equipment tab is the active one.
+  Ref<Equipment::EquipmentButton> GetFirstEquipmentScreenCollectionButton() const;
+  Ref<Equipment::EquipmentSlot> GetPrimaryWeaponEquipmentSlotButton() const;
+  Ref<Equipment::EquipmentInfoPopup> GetEquipmentScreenInfoPopup() const;
+
   void AddOnNewScreenOpenedListener(Callback<ScreenType> _listener);
   void RemoveOnNewScreenOpenedListener(Owner _listener) { screensChanger->OnNewScreenOpened.Remove(_listener); }
   static constexpr float GetChangeScreenAnimationTime() { return ScreensChanger::GetChangeScreenAnimationTime(); }

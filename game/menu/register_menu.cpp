@@ -1,6 +1,7 @@
 #include "game/menu/register_menu.h"
 
 #include "game/menu/currency/register_currency.h"
+#include "game/menu/equipment/register_equipment_tab.h"
 #include "game/menu/popups/register_popups.h"
 #include "game/menu/register_lobby.h"
 #include "game/menu/register_progress.h"
@@ -12,6 +13,7 @@ void RegisterMenu() {
   RegisterProgress();
   MainMenu::RegisterPopups();
   MainMenu::RegisterLobby();
+  Equipment::RegisterEquipmentTab();
 }
 
 }  // namespace Prototypes

@@ -17,6 +17,7 @@ namespace Prototypes::Equipment {
 class EquipmentManager : public Singleton<EquipmentManager> {
  public:
   enum class DataType { Equipped, Collected, All };
+  BOOST_DESCRIBE_NESTED_ENUM(DataType, Equipped, Collected, All)
 
   const EquipmentTypeIconsHolder& GetEquipmentTypeIconsSettings() const { return *equipmentTypesIconsHolder; }
   const RaritySettingsData& GetRaritySettings() const { return *raritySettings; }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Equipment {
+
+void RegisterEquipmentTab();
+
+}  // namespace Prototypes::Equipment

@@ -1,0 +1,267 @@
+#include "engine/ui/screen_queries.h"
+#include "game/menu/currency/currency_manager.h"
+#include "game/menu/equipment/collection/collection_spawners.h"
+#include "game/menu/equipment/info/equipment_info_popup.h"
+#include "game/menu/equipment/merge/equipment_merge_screen.h"
+#include "game/menu/equipment/merge/equipment_merger.h"
+#include "game/menu/main_menu_manager.h"
+#include "game/menu/popups/main_menu_ui.h"
+#include "game/meta/notifications/notification_sign_spawner.h"
+#include "tests/game/menu/progress_test.h"
+#include "tests/playtest/save_file.h"
+#include "tests/support/game_test.h"
+
+namespace Prototypes::Equipment {
+namespace {
+
+using Currency::CurrencyManager;
+using testing::ElementsAre;
+
+EquipmentManager& Inventory() { return *EquipmentManager::Instance(); }
+
+std::vector<int> IdsOf(const EquipmentList& _items) {
+  std::vector<int> ids;
+  for (const EquipmentPtr& item : _items) ids.push_back(item->GetId());
+  return ids;
+}
+
+std::string MakeLargeCollection() {
+  std::vector<std::string> records;
+  for (int id = 1; id <= 200; ++id) {
+    const char* kinds[] = {"weaponblade", "armorstar", "gloveswool", "bootswing", "weaponnotes"};
+    records.push_back(fmt::format("{}:{}:{}:1", kinds[id % 5], id, id % 3));
+  }
+  return fmt::format("{}", fmt::join(records, "|"));
+}
+
+class EquipmentTabTest : public GameTest {
+ protected:
+  void OpenTab(const std::string& _collection, const std::string& _worn = "") {
+    Launch([&] {
+      for (const char* flag : {"privacy_settings_collected", "KingdomTutorialtutorial_completed_save_key",
+                               "MainMenuEquipmenttutorial_completed_save_key", "pre_registration_reward_given"}) {
+        playtest::SeedSave(flag, "1");
+      }
+      playtest::SeedSave("last_completed_stage_save_key", "0");
+      playtest::SeedSave("last_login_bonus_date", "2099-01-01T00:00:00");
+      playtest::SeedSave("equipments_unique_ids_save_key", "1000");
+      playtest::SeedSave("player_equipment_collection_save", _collection);
+      playtest::SeedSave("player_used_equipment_save", _worn);
+    });
+    Logged("Scene loaded: MainMenu");
+    Tap("EquipmentTabButton");
+    RunFor(0.5);
+  }
+
+  // Taps the place where the target is now, again and again for a while.
+  void Hammer(std::string_view _target, int _taps) {
+    RunFor(1);
+    const Vec2 place = FindTapPoint(_target).value();
+    for (int i = 0; i < _taps; ++i) Tap(place);
+  }
+
+  std::vector<int> ShownIds(std::string_view _shelf) {
+    std::vector<int> ids;
+    for (const auto& cell : FindObject(_shelf).GetComponentsInChildren<EquipmentButton>()) {
+      if (cell->GetData()) ids.push_back(cell->GetData()->GetId());
+    }
+    return ids;
+  }
+
+  bool HasBadge(std::string_view _button) {
+    Step(2);
+    return static_cast<bool>(FindObject(_button).GetComponentInChildren<Notifications::NotificationSign>());
+  }
+
+  static std::string Collection() { return SaveManager::GetString("player_equipment_collection_save"); }
+  static std::string Worn() { return SaveManager::GetString("player_used_equipment_save"); }
+};
+
+TEST_F(EquipmentTabTest, TheGridSortsFiltersAndMarksNewItemsOnce) {
+  OpenTab("weaponblade:1:0:9|bootsrain:2:0:1|weaponstar:3:0:1|weaponblade:4:0:9|armorleaf:5:3:1|weaponblade:6:0:10");
+  EXPECT_THAT(ShownIds("Shelf"), ElementsAre(5, 2, 3, 6, 1, 4));
+  EXPECT_EQ(MainMenu::MainMenuManager::Instance()->GetFirstEquipmentScreenCollectionButton()->GetData()->GetId(), 5);
+  Tap("Wear best");
+  EXPECT_EQ(Worn(), "weaponblade:6:0:10|armorleaf:5:3:1|bootsrain:2:0:1");
+
+  Inventory().AddEquipmentToCollection({"weaponrune", 7, Rarity::Rare, 1});
+  EXPECT_EQ(SaveManager::GetString("new_detected_equipment_save_key"), "7");
+  Tap("WeaponFilter");
+  EXPECT_THAT(ShownIds("Shelf"), ElementsAre(7, 3, 1, 4));
+  EXPECT_TRUE(IsShown("NEW"));
+  Tap("BootsFilter");
+  EXPECT_THAT(ShownIds("Shelf"), ElementsAre());
+  Tap("item_cell(Clone)");
+  Tap("GlovesSlot");
+  Tap("AllFilter");
+  EXPECT_FALSE(IsShown("NEW"));
+}
+
+TEST_F(EquipmentTabTest, RepeatedTapsResetAndMergeOnce) {
+  OpenTab("bootsrain:1:0:5|bootsrain:2:0:2|bootsrain:3:0:3");
+  Tap("Lv.5");
+  Tap("ResetButton");
+  // Leaving in the middle of the reveal must not leave the confirm button wired twice.
+  RunFor(0.35);
+  Tap(FindTapPoint("CloseReset").value());
+  RunFor(1);
+  Tap("ResetButton");
+  Hammer("ConfirmReset", 3);
+  EXPECT_EQ(CurrencyManager::GetBalance(CurrencyType::Coins), 1000);
+  EXPECT_EQ(CountLogged("EquipmentReset"), 1);
+  Hammer("Collect", 1);
+  Hammer("Equip", 2);
+  EXPECT_EQ(Worn(), "bootsrain:1:0:1");
+
+  int merges = 0;
+  EquipmentMergeScreen::EquipmentMerged.Add(this, [&] { ++merges; });
+  Hammer("Merge", 2);
+  for (const char* item : {"Lv.1", "Lv.2", "Lv.3"}) Hammer(item, 2);
+  Hammer("MergeResult", 3);
+  EXPECT_EQ(merges, 1);
+  EXPECT_EQ(Collection(), "bootsrain:1001:1:3");
+  EXPECT_EQ(Worn(), "");
+
+  Hammer("Collect", 1);
+  Hammer("CloseMerge", 2);
+  EXPECT_EQ(FindObject("Feet").GetTransform().GetChildCount(), 0);
+  Tap("LobbyTabButton");
+}
+
+TEST_F(EquipmentTabTest, TheMergerRefusesRepeatsAndStrangersAndClosesGaps) {
+  OpenTab("bootsrain:1:0:1|bootsrain:2:0:1|bootsrain:3:0:1|bootsrain:4:1:1|bootswing:5:0:1|armorleaf:6:2:1");
+  Tap("Merge");
+  EXPECT_THAT(ShownIds("MergeShelf"), ElementsAre(1, 2, 3, 6, 4, 5));
+
+  const EquipmentList items = Inventory().GetEquipmentData(EquipmentManager::DataType::All);
+  auto& merger = Find<EquipmentMerger>("Circle");
+  merger.TryStartMergingProcess(*items[0]);
+  EXPECT_TRUE(merger.AddEquipmentToMerge(items[0]));
+  for (const int refused : {0, 3, 4}) EXPECT_FALSE(merger.AddEquipmentToMerge(items[refused]));
+  for (const int taken : {1, 2}) EXPECT_TRUE(merger.AddEquipmentToMerge(items[taken]));
+
+  const auto slots = FindObject("MergeSlots").GetComponentsInChildren<EquipmentMergeSlot>();
+  EXPECT_NEAR(UiOf(*slots[1]).GetAnchoredPosition().x, 233.8f, 0.1f);
+  merger.RemoveEquipmentFromMergingProcess(items[1]);
+  EXPECT_EQ(slots[1]->GetEquipmentData(), items[2]);
+  EXPECT_EQ(merger.GetNextNotUsedMergeSlot(), slots[2]);
+
+  merger.AddEquipmentToMerge(items[1]);
+  merger.StopMergingProcess();
+  EXPECT_EQ(merger.GetSlotsFilledPercent(), 0);
+  EXPECT_FALSE(Find<Button>("MergeResult").IsInteractable());
+}
+
+TEST_F(EquipmentTabTest, BadgesFollowWhatCanBeDone) {
+  OpenTab("gloveswool:1:0:1|gloveswool:2:0:1", "armorleaf:3:0:10|bootsrain:4:0:1");
+  CurrencyManager::AddCurrency(CurrencyType::Blueprint_Gloves, 1);
+  CurrencyManager::AddCurrency(CurrencyType::Coins, 100);
+  EXPECT_FALSE(HasBadge("EquipmentTabButton"));
+
+  CurrencyManager::AddCurrency(CurrencyType::Blueprint_Boots, 1);
+  EXPECT_TRUE(HasBadge("EquipmentTabButton"));
+  const EquipmentList worn = Inventory().GetEquipmentData(EquipmentManager::DataType::Equipped);
+  Inventory().TryLevelUpEquipment(worn[1], {});
+  EXPECT_FALSE(HasBadge("EquipmentTabButton"));
+
+  // At its cap it could not be levelled; after the refund it can.
+  Inventory().ResetEquipmentLevel(worn[0]);
+  EXPECT_TRUE(HasBadge("EquipmentTabButton"));
+
+  EXPECT_FALSE(HasBadge("MergeButton"));
+  Inventory().AddEquipmentToCollection({"gloveswool", 5, Rarity::Common, 1});
+  EXPECT_TRUE(HasBadge("MergeButton"));
+}
+
+TEST_F(EquipmentTabTest, TheGiftsCardOffersOnlyToEquip) {
+  OpenTab("");
+  Shot("empty_tab.png");
+  int confirmed = 0;
+  EquipmentInfoPopup::PopupSettings card;
+  card.EquipmentData = Inventory().CreateNewEquipmentData("armorleaf", Rarity::Great, 2);
+  card.PopupType = EquipmentInfoPopup::PopupType::ForceEquipItem;
+  card.OnConfirmClicked = {this, [&] {
+                             ++confirmed;
+                             MainMenu::MainMenuManager::UIManager().HideForceEquipEquipmentPopup();
+                           }};
+  MainMenu::MainMenuManager::UIManager().ShowForceEquipEquipmentPopup(card);
+  RunFor(1);
+  Shot("gift_card.png");
+  Tap(Vec2(20, 20));
+  EXPECT_FALSE(IsShown("0 / 200"));
+  Hammer("Equip", 2);
+  EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(EquipmentTabTest, EveryScreenCanBeUsedInEveryWindowShape) {
+  OpenTab(MakeLargeCollection(), "weaponnotes:201:3:12|armorstar:202:4:21|glovesknight:203:1:4|bootswing:204:2:8");
+  CurrencyManager::AddCurrency(CurrencyType::Coins, 123456);
+  CurrencyManager::AddCurrency(CurrencyType::Blueprint_Weapon, 140);
+  for (const auto& [shape, width, height] : {std::tuple("tall", 412, 960), {"usual", 540, 960}, {"wide", 720, 960}}) {
+    Resize(width, height);
+    const std::pair<const char*, const char*> steps[] = {{"WeaponSlot", "tab"},   {"ResetButton", "item"},
+                                                         {"CloseReset", "reset"}, {"CloseItem", nullptr},
+                                                         {"Merge", nullptr},      {"CloseMerge", "merge"}};
+    for (const auto& [next, picture] : steps) {
+      RunFor(1);
+      if (picture) Shot(fmt::format("{}_{}.png", shape, picture));
+      Tap(next);
+    }
+  }
+}
+
+// Whatever is tapped, the items stay worth as many common ones, and no coins come from nowhere.
+TEST_F(EquipmentTabTest, RandomTapsOnALargeCollectionLoseNothing) {
+  OpenTab(MakeLargeCollection());
+  CurrencyManager::AddCurrency(CurrencyType::Coins, 20000);
+  for (const auto type : {CurrencyType::Blueprint_Weapon, CurrencyType::Blueprint_Armor, CurrencyType::Blueprint_Boots,
+                          CurrencyType::Blueprint_Gloves}) {
+    CurrencyManager::AddCurrency(type, 30);
+  }
+  const auto worth = [] {
+    int commons = 0;
+    for (const auto& item : Inventory().GetEquipmentData(EquipmentManager::DataType::All)) {
+      commons += static_cast<int>(std::pow(3, static_cast<int>(item->GetRarity())));
+    }
+    return commons;
+  };
+  const int worthBefore = worth();
+  int merges = 0;
+  EquipmentMergeScreen::EquipmentMerged.Add(this, [&] { ++merges; });
+
+  const auto tapAtRandom = [&](std::string_view _avoided) {
+    const Transform& avoided = FindObject(_avoided).GetTransform();
+    for (int i = 0; i < 200; ++i) {
+      auto targets = ScreenQueries::GetTappables();
+      std::erase_if(targets, [&](const ScreenItem& _each) { return _each.object->GetTransform().IsWithin(avoided); });
+      if (!targets.empty()) {
+        const auto place = ScreenQueries::FindTapPoint(*targets[Random::Range(0, int(targets.size()))].object);
+        if (place) Tap(*place);
+      }
+      Step(Random::Range(0, 30));
+    }
+  };
+  Tap("Merge");
+  tapAtRandom("CloseMerge");
+  tapAtRandom("BottomBar");
+  EXPECT_GT(merges, 0);
+  EXPECT_EQ(worth(), worthBefore);
+  EXPECT_LE(CurrencyManager::GetBalance(CurrencyType::Coins), 20000);
+  for (const char* complaint : {"not found", "can't", "wrong type", "not removed"}) {
+    EXPECT_EQ(CountLogged(complaint), 0) << complaint;
+  }
+}
+
+using MergeRulesTest = ProgressTest;
+
+TEST_F(MergeRulesTest, TheScanListsWholeGroupsThatAreLargeEnough) {
+  SaveManager::SetString(COLLECTION_KEY,
+                         "bootsrain:1:0:1|armorleaf:2:1:1|bootsrain:3:0:9|bootsrain:4:1:1|armorleaf:5:1:1|"
+                         "bootswing:6:0:1|bootsrain:7:0:1|armorleaf:8:1:1|bootsrain:9:0:1|bootswing:10:0:1|"
+                         "weaponstar:11:4:1|weaponstar:12:4:1|weaponstar:13:4:1");
+  const EquipmentList items = Inventory().GetEquipmentData(EquipmentManager::DataType::All);
+  EXPECT_THAT(IdsOf(EquipmentMerger::GetMergeReadyEquipment(items)), ElementsAre(1, 3, 7, 9, 2, 5, 8));
+}
+
+}  // namespace
+}  // namespace Prototypes::Equipment
