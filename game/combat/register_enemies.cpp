@@ -40,6 +40,7 @@
 #include "game/combat/world/scattered_props.h"
 #include "game/framework/camera/character_health_bar.h"
 #include "game/framework/effects/custom_particle.h"
+#include "game/run/chests/chest.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

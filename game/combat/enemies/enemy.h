@@ -94,7 +94,7 @@ class Enemy : public Component, public IAttackable {
   bool isActive = false;
   bool isUsedInCinematic = false;
   BOOST_DESCRIBE_CLASS(Enemy, (Component), (), (damage),
-                       (stateMachine, health, maxHealth, experienceAmount, takenDamageApplier, enemyMovement,
+                       (stateMachine, health, maxHealth, experienceAmount, _rewardsDropSettings, takenDamageApplier, enemyMovement,
                         renderers))
 };
 

@@ -8,7 +8,7 @@
 namespace Prototypes::Duvodoved::Gameplay {
 
 class Enemy;
-class GameplayChestSettings;
+struct GameplayChestSettings;
 
 BOOST_DEFINE_ENUM_CLASS(SpawnType, OneByOne, Group)
 BOOST_DEFINE_ENUM_CLASS(StageIntensity, Normal, Intense, Boss)
@@ -93,7 +93,7 @@ struct SpawnerSettings : DataAsset {
   EnemySpawnSettings enemySpawnSettings;
   std::shared_ptr<GameplayChestSettings> SegmentChestSettings;
   StageIntensity Intensity = StageIntensity::Normal;
-  BOOST_DESCRIBE_CLASS(SpawnerSettings, (DataAsset), (Duration, enemySpawnSettings, Intensity), (), ())
+  BOOST_DESCRIBE_CLASS(SpawnerSettings, (DataAsset), (Duration, enemySpawnSettings, SegmentChestSettings, Intensity), (), ())
 };
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -18,7 +18,8 @@ class EnvironmentManager : public Component {
   // For the objects that are put into the world during the run.
   Ref<Transform> GetEnvironmentParent() const { return environmentParent; }
   // Throws before PrepareEnvironment.
-  ArenaController& GetArenaController() { return arenaFightController.value(); }
+  // Null until PrepareEnvironment.
+  ArenaController* GetArenaController() { return arenaFightController ? &*arenaFightController : nullptr; }
 
  private:
   Ref<Transform> environmentParent;

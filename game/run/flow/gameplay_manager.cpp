@@ -78,7 +78,7 @@ void GameplayManager::OnFirstFrame() {
   StartTutorials();
 
   playerManager->Prepare(record);
-  playerManager->OnPlayerDead.Add(this, &GameplayManager::PlayerDead);
+  playerManager->PlayerDead.Add(this, &GameplayManager::PlayerDead);
   environmentManager->PrepareEnvironment(*GetPlayer(), stage->backgroundPrefab);
   spawnController->Init(stage->spawnSettings, record);
   gameplayTimersController = std::make_unique<GameplayTimersController>(*uiManager, spawnController->GetNextSettingsStartTimer());
@@ -123,9 +123,9 @@ void GameplayManager::ShowPausePopup() {
   gameplayAudioManager.PauseThemeMusic();
 
   PausePopup::Settings settings;
-  settings.ActiveAbilities = {abilitiesController->GetCurrentAbilities().begin(), abilitiesController->GetCurrentAbilities().end()};
-  settings.OnContinue = {this, [this] { ResumeGame(PAUSE_POPUP_PAUSE); }};
-  settings.OnToMainMenu = {this, &GameplayManager::UserGameEndRequest};
+  settings.CurrentAbilities = abilitiesController->GetCurrentAbilities();
+  settings.OnContinueButtonClicked = {this, [this] { ResumeGame(PAUSE_POPUP_PAUSE); }};
+  settings.OnToMainMenuButtonClicked = {this, &GameplayManager::UserGameEndRequest};
   uiManager->ShowPausePopup(settings);
 }
 
@@ -228,7 +228,7 @@ void GameplayManager::TrackCoinsCollected(std::string _label) const {
 
 void GameplayManager::ShowResults(bool _win) {
   ResultsPopup::Settings settings;
-  settings.OnContinue = {this, &GameplayManager::ReturnToMainMenu};
+  settings.OnContinueClicked = {this, &GameplayManager::ReturnToMainMenu};
   settings.CollectedRewards = statisticsManager->GetCollectedRewardsStatistics().GetCollectedRewards();
   uiManager->ShowResultsPopup(_win, settings);
   statisticsManager->ClearStatistics();

@@ -6,6 +6,7 @@
 #include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/combat/stats/player_manager.h"
 #include "game/framework/audio/audio_manager.h"
+#include "game/framework/data/data_holder.h"
 #include "game/framework/input/input_manager.h"
 #include "game/framework/time/on_complete_timer.h"
 #include "game/framework/time/wait_and_do.h"
@@ -112,7 +113,7 @@ void DefeatBossGoal::StartClosingSequence() {
 std::shared_ptr<Kingdom::KingdomVillagerData> DefeatBossGoal::FindVillager() const {
   const StageType stage = GameplayManager::Instance()->GetCurrentStageSettings()->stageType;
   if (StageSaver::GetStageIndex(stage) != StageSaver::GetLastUnlockedStageIndex()) return nullptr;
-  for (const auto& house : PlayerManager::GetKingdomHouses()) {
+  for (const auto& house : PlayerManager::Instance()->GetKingdomDataHolder().GetDataOfType<Kingdom::KingdomHouseData>()) {
     if (house->GetRequiredStageToComplete() == stage) return house->GetVillagerData();
   }
   return nullptr;
@@ -131,7 +132,7 @@ Routine DefeatBossGoal::AnnounceVillager() {
   GameplayManager::Instance()->PauseGame(VILLAGER_POPUP_PAUSE);
   GameplayManager::GetInputManager()->RemoveTouchFromJoystick();
 
-  MainMenu::UnlockedPopup::Settings settings;
+  MainMenu::UnlockedPopup::UnlockedPopupSettings settings;
   settings.Title = "Villager Saved!";
   settings.DescriptionInTitle = villagerData->GetVillagerName() + " will arrive to the kingdom!";
   settings.Icon = villagerData->GetGameplayVillagerSprite();

@@ -43,7 +43,7 @@ void DefeatEnemyToCompleteGoal::SpawnEnemies() {
     Enemy& enemy = Clone(prefab);
     enemy.TryInit();
     enemy.OnDeadLocal.Add(this, &DefeatEnemyToCompleteGoal::EnemyDead);
-    enemy.GetHealth().OnHealthChanged.Add(this, [this] { enemiesGeneralHealthBar->SetValue(GetMeanHealth()); });
+    enemy.GetHealth().OnHealthChanged.Add(this, [this] { enemiesGeneralHealthBar->UpdateValue(GetMeanHealth()); });
     enemy.GetTransform().SetPosition(GetTransform().GetPosition());
     spawnedEnemies.push_back(enemy);
   }

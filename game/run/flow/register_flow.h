@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Duvodoved::Gameplay {
+
+void RegisterRunFlow();
+
+}  // namespace Prototypes::Duvodoved::Gameplay

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Duvodoved::Gameplay {
+
+void RegisterGoals();
+
+}  // namespace Prototypes::Duvodoved::Gameplay
