@@ -16,6 +16,8 @@
 #include "game/run/flow/gameplay_manager.h"
 #include "game/run/flow/physics_controller.h"
 #include "game/run/goals/stage_goals_controller.h"
+#include "engine/ui/controls/button.h"
+#include "game/run/resume/continue_offer.h"
 #include "game/run/resume/stage_progress_saver.h"
 #include "game/run/stages/gameplay_spawners_controller.h"
 #include "game/run/stages/stage_manager.h"
@@ -26,6 +28,6 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-void RegisterRunFlow() { RegisterTypes<GameplayManager, OnApplicationPauseGameplayPauser, PhysicsController, StatisticsManager, StageProgressSaver>(); RegisterTypes<StageSettings, StagesSettingsHolder, StageManager, GameplaySpawnersController>(); }
+void RegisterRunFlow() { RegisterTypes<GameplayManager, OnApplicationPauseGameplayPauser, PhysicsController, StatisticsManager, StageProgressSaver, MainMenu::ContinueStagePopup>(); RegisterTypes<StageSettings, StagesSettingsHolder, StageManager, GameplaySpawnersController>(); }
 
 }  // namespace Prototypes::Duvodoved::Gameplay
