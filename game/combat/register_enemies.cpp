@@ -41,6 +41,7 @@
 #include "game/framework/camera/character_health_bar.h"
 #include "game/framework/effects/custom_particle.h"
 #include "game/run/chests/chest.h"
+#include "game/run/drops/reward.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 

@@ -25,6 +25,7 @@
 #include "game/run/statistics/statistics_manager.h"
 #include "game/run/ui/ui_manager.h"
 #include "game/run/chests/chest.h"
+#include "game/run/drops/reward.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
