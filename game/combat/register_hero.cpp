@@ -14,6 +14,7 @@
 #include "game/combat/experience/experience_controller.h"
 #include "game/combat/experience/experience_settings.h"
 #include "game/combat/health/character_health.h"
+#include "game/combat/player/gameplay_player_manager.h"
 #include "game/combat/player/player.h"
 #include "game/combat/player/player_animator.h"
 #include "game/combat/player/player_death_animation.h"
@@ -39,6 +40,7 @@ namespace Prototypes::Duvodoved::Gameplay {
 void RegisterHero() {
   RegisterTypes<Player, PlayerAnimator, PlayerDeathAnimation, PlayerManager, PlayerSettings, KingdomStatsApplier,
                 SetMainCharacterImage>();
+  RegisterTypes<GameplayPlayerManager>();
   RegisterTypes<PlayerEquipmentsController, PlayerEquipmentSlot, EquipmentActivator, WeaponAbilityActivator>();
   RegisterTypes<Experience, ExperienceSettings, ExperienceController>();
 

@@ -94,8 +94,8 @@ class Enemy : public Component, public IAttackable {
   bool isActive = false;
   bool isUsedInCinematic = false;
   BOOST_DESCRIBE_CLASS(Enemy, (Component), (), (damage),
-                       (stateMachine, health, maxHealth, experienceAmount, _rewardsDropSettings, takenDamageApplier, enemyMovement,
-                        renderers))
+                       (stateMachine, health, maxHealth, experienceAmount, _rewardsDropSettings, takenDamageApplier,
+                        enemyMovement, renderers))
 };
 
 // The enemy that runs on a MeleeEnemyStateMachine or one of its kin, with the player as its target.

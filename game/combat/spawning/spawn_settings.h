@@ -93,7 +93,8 @@ struct SpawnerSettings : DataAsset {
   EnemySpawnSettings enemySpawnSettings;
   std::shared_ptr<GameplayChestSettings> SegmentChestSettings;
   StageIntensity Intensity = StageIntensity::Normal;
-  BOOST_DESCRIBE_CLASS(SpawnerSettings, (DataAsset), (Duration, enemySpawnSettings, SegmentChestSettings, Intensity), (), ())
+  BOOST_DESCRIBE_CLASS(SpawnerSettings, (DataAsset), (Duration, enemySpawnSettings, SegmentChestSettings, Intensity),
+                       (), ())
 };
 
 }  // namespace Prototypes::Duvodoved::Gameplay

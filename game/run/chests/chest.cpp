@@ -33,10 +33,13 @@ void Chest::OnUpdate() {
 
 void Chest::OpenChest() {
   SetActiveState(false);
-  GameplayManager::GetSpawnController()->GetRewardsDropper()->DropRewards(m_rewardSettings, GetTransform().GetPosition());
+  GameplayManager::GetSpawnController()->GetRewardsDropper()->DropRewards(m_rewardSettings,
+                                                                          GetTransform().GetPosition());
   if (rewardSpawnParticles) rewardSpawnParticles->Play();
-  m_tweenHolder.Replace(Tweens::Scale(GetTransform(), Vec3(0), SHRINK_SECONDS))
-      .SetOnComplete({this, [this] { OnCollected.Raise(*this); }});
+  m_tweenHolder.Replace(Tweens::Scale(GetTransform(), Vec3(0), SHRINK_SECONDS)).SetOnComplete({this, [this] {
+                                                                                                 OnCollected.Raise(
+                                                                                                     *this);
+                                                                                               }});
   AudioManager::PostEvent(PlaySFXChestOpen);
 }
 

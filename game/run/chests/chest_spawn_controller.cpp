@@ -66,7 +66,8 @@ void ChestSpawnController::SetSpawnSettings(ChestSettingsPtr _settings) {
 }
 
 void ChestSpawnController::SetChestSpawnAllowedState(bool _allowed) {
-  if (!activeSpawner) return Logger::LogError("ChestSpawnController, can't set spawn allowed state, active spawner not fount");
+  if (!activeSpawner)
+    return Logger::LogError("ChestSpawnController, can't set spawn allowed state, active spawner not fount");
   activeSpawner->SetSpawnState(_allowed);
 }
 

@@ -41,7 +41,8 @@ std::vector<Ref<Reward>> RewardsDropper::DropRewards(const RewardSettingsList& _
 }
 
 void RewardsDropper::DropEnemyRewards(const Enemy& _enemy) {
-  if (const auto& drops = _enemy.GetRewardsDropSettings()) DropRewards(drops->GetRewards(), _enemy.GetTransform().GetPosition());
+  if (const auto& drops = _enemy.GetRewardsDropSettings())
+    DropRewards(drops->GetRewards(), _enemy.GetTransform().GetPosition());
 }
 
 void RewardsDropper::OnEnable() { Enemy::OnDeadGlobal.Add(this, &RewardsDropper::DropEnemyRewards); }

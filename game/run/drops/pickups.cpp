@@ -26,7 +26,9 @@ void CurrencyReward::Collected() {
   Reward::Collected();
 }
 
-void CurrencyReward::GiveCurrency(CurrencyType _type, int _amount) { GameplayManager::Instance()->CurrencyCollected(_type, _amount); }
+void CurrencyReward::GiveCurrency(CurrencyType _type, int _amount) {
+  GameplayManager::Instance()->CurrencyCollected(_type, _amount);
+}
 
 void BlueprintReward::GiveReward() {
   if (settings->currencyType != CurrencyType::Blueprint_Unknown) {
@@ -39,7 +41,8 @@ void EquipmentReward::Initialize(const Vec3& _position, const std::shared_ptr<Re
   Reward::Initialize(_position, _settings);
   const auto* settings = dynamic_cast<const EquipmentRewardSettings*>(_settings.get());
   if (!settings) Logger::LogError("Equipment reward: wrong type of settings detected");
-  equipmentReward = settings && settings->dropChancesHolder ? settings->dropChancesHolder->GetRandomEquipment() : nullptr;
+  equipmentReward =
+      settings && settings->dropChancesHolder ? settings->dropChancesHolder->GetRandomEquipment() : nullptr;
   if (equipmentReward) iconRenderer->SetSprite(equipmentReward->ConstantEquipmentData->GetIcon());
 }
 
@@ -51,7 +54,8 @@ void EquipmentReward::Collected() {
 
 void HealthPack::Initialize(const Vec3& _position, const std::shared_ptr<RewardSettings>& _settings) {
   Reward::Initialize(_position, _settings);
-  if (const auto* settings = dynamic_cast<const HealthPackSettings*>(_settings.get())) m_restorePercentage = settings->RestorePercentage;
+  if (const auto* settings = dynamic_cast<const HealthPackSettings*>(_settings.get()))
+    m_restorePercentage = settings->RestorePercentage;
 }
 
 void HealthPack::Collected() {

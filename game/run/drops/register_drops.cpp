@@ -12,6 +12,12 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-void RegisterDrops() { RegisterTypes<RewardSettings, CurrencyRewardSettings, EquipmentRewardSettings, HealthPackSettings, RewardsDropSettingsData>(); RegisterTypes<CurrencyReward, BlueprintReward, EquipmentReward, HealthPack, Magnet, Bomb>(); RegisterTypes<RewardsDropper, HealthPacksSpawner, ExperienceDropRequester>(); RegisterTypes<Chest, GameplayChestSettings, ChestSpawnController>(); }
+void RegisterDrops() {
+  RegisterTypes<RewardSettings, CurrencyRewardSettings, EquipmentRewardSettings, HealthPackSettings,
+                RewardsDropSettingsData>();
+  RegisterTypes<CurrencyReward, BlueprintReward, EquipmentReward, HealthPack, Magnet, Bomb>();
+  RegisterTypes<RewardsDropper, HealthPacksSpawner, ExperienceDropRequester>();
+  RegisterTypes<Chest, GameplayChestSettings, ChestSpawnController>();
+}
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -37,8 +37,8 @@ using Tutorial::TutorialType;
 constexpr char PAUSE_POPUP_PAUSE[] = "Pause popup";
 
 void TrackTutorialStage(std::string _action, std::string _label = {}, std::optional<double> _value = {}) {
-  AnalyticsManager::GetTracker<TutorialsTracker>().TrackEvent(TutorialsTracker::TutorialType::GameIntro, std::move(_action),
-                                                              std::move(_label), _value);
+  AnalyticsManager::GetTracker<TutorialsTracker>().TrackEvent(TutorialsTracker::TutorialType::GameIntro,
+                                                              std::move(_action), std::move(_label), _value);
 }
 
 }  // namespace
@@ -51,9 +51,13 @@ Ref<Player> GameplayManager::GetPlayer() const { return playerManager->GetPlayer
 
 Ref<Transform> GameplayManager::GetEnvironmentParent() const { return environmentManager->GetEnvironmentParent(); }
 
-Ref<StageGoalsController> GameplayManager::GetStageGoalsController() { return Instance()->stageManager->GetStageGoalsController(); }
+Ref<StageGoalsController> GameplayManager::GetStageGoalsController() {
+  return Instance()->stageManager->GetStageGoalsController();
+}
 
-std::shared_ptr<StageSettings> GameplayManager::GetCurrentStageSettings() const { return stageManager->GetStageSettings(); }
+std::shared_ptr<StageSettings> GameplayManager::GetCurrentStageSettings() const {
+  return stageManager->GetStageSettings();
+}
 
 ArenaController* GameplayManager::GetArenaController() { return Instance()->environmentManager->GetArenaController(); }
 
@@ -81,7 +85,8 @@ void GameplayManager::OnFirstFrame() {
   playerManager->PlayerDead.Add(this, &GameplayManager::PlayerDead);
   environmentManager->PrepareEnvironment(*GetPlayer(), stage->backgroundPrefab);
   spawnController->Init(stage->spawnSettings, record);
-  gameplayTimersController = std::make_unique<GameplayTimersController>(*uiManager, spawnController->GetNextSettingsStartTimer());
+  gameplayTimersController =
+      std::make_unique<GameplayTimersController>(*uiManager, spawnController->GetNextSettingsStartTimer());
   if (record) gameplayTimersController->GetInStageTimer().SetTime(record->InStageTimer);
   statisticsManager->Prepare(record);
 
@@ -175,7 +180,8 @@ void GameplayManager::LevelEndDetected() {
   const bool isFinalBossDead = statisticsManager->GetFightingStatistics().IsFinalBossDead();
   const bool isTutorialStage = IsTutorialWorking(TutorialType::FirstStageGameplayTutorial);
 
-  if (!isFinalBossDead) TrackStageEvent("StageTimerCompleted", StageSaver::IsStageCompleted(stage) ? "FinishedStage" : "UnfinishedStage");
+  if (!isFinalBossDead)
+    TrackStageEvent("StageTimerCompleted", StageSaver::IsStageCompleted(stage) ? "FinishedStage" : "UnfinishedStage");
   if (isTutorialStage) {
     Logger::Log("First tutorial stage end detected");
     TrackTutorialStage("TutorialStageCompleted", isFinalBossDead ? "FinalBossDefeated" : "FinalBossNotDefeated",
@@ -218,7 +224,8 @@ void GameplayManager::TrackBossFightDeath() const {
 
 void GameplayManager::TrackStageEvent(std::string _category, std::string _label, std::optional<double> _value) const {
   AnalyticsManager::GetTracker<GameplayTracker>().TrackEvent(
-      std::move(_category), StageSaver::GetStageAnalyticsTrackingName(GetCurrentStageSettings()->stageType), std::move(_label), _value);
+      std::move(_category), StageSaver::GetStageAnalyticsTrackingName(GetCurrentStageSettings()->stageType),
+      std::move(_label), _value);
 }
 
 void GameplayManager::TrackCoinsCollected(std::string _label) const {

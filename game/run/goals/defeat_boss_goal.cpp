@@ -45,7 +45,8 @@ void DefeatBossGoal::OnFirstFrame() {
 
 void DefeatBossGoal::StartGoal(Ref<TargetIndicatorBase> _indicator, Callback<> _onGoalCompleted) {
   if (teleportToPlayerPosition) {
-    GetTransform().SetPosition(FromGround(ToGround(GameplayManager::Instance()->GetPlayer()->GetTransform().GetPosition())));
+    GetTransform().SetPosition(
+        FromGround(ToGround(GameplayManager::Instance()->GetPlayer()->GetTransform().GetPosition())));
   }
   DefeatEnemyToCompleteGoal::StartGoal(_indicator, std::move(_onGoalCompleted));
 }
@@ -99,7 +100,9 @@ void DefeatBossGoal::EnemyDead(Enemy& _enemy) {
 
 void DefeatBossGoal::StartClosingSequence() {
   AudioManager::SetState(intensityState.group, savedStageIntensity);
-  const Callback<> closePortal(this, [this] { portal->StartPlayerClosePortalSequence({this, &DefeatBossGoal::PortalClosed}); });
+  const Callback<> closePortal(this, [this] {
+    portal->StartPlayerClosePortalSequence({this, &DefeatBossGoal::PortalClosed});
+  });
 
   villagerData = isFinalBoss ? FindVillager() : nullptr;
   cage->GetObject().SetActive(villagerData != nullptr);
@@ -113,7 +116,8 @@ void DefeatBossGoal::StartClosingSequence() {
 std::shared_ptr<Kingdom::KingdomVillagerData> DefeatBossGoal::FindVillager() const {
   const StageType stage = GameplayManager::Instance()->GetCurrentStageSettings()->stageType;
   if (StageSaver::GetStageIndex(stage) != StageSaver::GetLastUnlockedStageIndex()) return nullptr;
-  for (const auto& house : PlayerManager::Instance()->GetKingdomDataHolder().GetDataOfType<Kingdom::KingdomHouseData>()) {
+  for (const auto& house :
+       PlayerManager::Instance()->GetKingdomDataHolder().GetDataOfType<Kingdom::KingdomHouseData>()) {
     if (house->GetRequiredStageToComplete() == stage) return house->GetVillagerData();
   }
   return nullptr;
@@ -126,8 +130,8 @@ void DefeatBossGoal::PortalClosed() {
 
 Routine DefeatBossGoal::AnnounceVillager() {
   co_await Yielder::Wait(SECONDS_BEFORE_VILLAGER_POPUP);
-  // This popup closes only through the shared background, which a level-up at the same time would take away. So it waits
-  // for any other popup, and holds the run still while it is open.
+  // This popup closes only through the shared background, which a level-up at the same time would take away. So it
+  // waits for any other popup, and holds the run still while it is open.
   while (isPaused) co_await Wait::NextFrame();
   GameplayManager::Instance()->PauseGame(VILLAGER_POPUP_PAUSE);
   GameplayManager::GetInputManager()->RemoveTouchFromJoystick();

@@ -57,7 +57,8 @@ float DefeatEnemyToCompleteGoal::GetMeanHealth() const {
 }
 
 void DefeatEnemyToCompleteGoal::EnemyDead(Enemy& _enemy) {
-  if (std::erase(spawnedEnemies, &_enemy) == 0) return Logger::Log("Defeat enemy goal: not spawned enemy death detected");
+  if (std::erase(spawnedEnemies, &_enemy) == 0)
+    return Logger::Log("Defeat enemy goal: not spawned enemy death detected");
   _enemy.OnDeadLocal.Remove(this);
   _enemy.GetHealth().OnHealthChanged.Remove(this);
   _enemy.GetObject().Destroy();

@@ -24,7 +24,8 @@ void EnterToCompleteGoal::StartGoal(Ref<TargetIndicatorBase> _indicator, Callbac
 }
 
 void EnterToCompleteGoal::OnUpdate() {
-  if (IsWorking() && SqrDistance(playerTransform->GetPosition(), GetTransform().GetPosition()) < RANGE * RANGE) GoalCompleted();
+  if (IsWorking() && SqrDistance(playerTransform->GetPosition(), GetTransform().GetPosition()) < RANGE * RANGE)
+    GoalCompleted();
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

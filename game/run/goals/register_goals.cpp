@@ -20,6 +20,10 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-void RegisterGoals() { RegisterTypes<StageGoalSettingsHolder, StageGoalFactory, StageGoalsController>(); RegisterTypes<MultiGoal, EnterToCompleteGoal, SurviveTimeGoal, DefeatEnemyToCompleteGoal, DefeatBossGoal>(); RegisterTypes<Portal, AppearFromPortalAnimation, ClosePortalAnimation, VillagerCage>(); }
+void RegisterGoals() {
+  RegisterTypes<StageGoalSettingsHolder, StageGoalFactory, StageGoalsController>();
+  RegisterTypes<MultiGoal, EnterToCompleteGoal, SurviveTimeGoal, DefeatEnemyToCompleteGoal, DefeatBossGoal>();
+  RegisterTypes<Portal, AppearFromPortalAnimation, ClosePortalAnimation, VillagerCage>();
+}
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -30,7 +30,8 @@ bool MultiGoal::IsTargetIndicatorRequired() const {
     Logger::LogError("MultiGoal stage is not working to check if target indicator is required");
     return false;
   }
-  return std::ranges::any_of(goalsToComplete, [](const auto& _goal) { return _goal && _goal->IsTargetIndicatorRequired(); });
+  return std::ranges::any_of(goalsToComplete,
+                             [](const auto& _goal) { return _goal && _goal->IsTargetIndicatorRequired(); });
 }
 
 void MultiGoal::SetSettings(const StageGoalSettings&) { throw TracedError("A MultiGoal takes no settings"); }
@@ -43,7 +44,9 @@ void MultiGoal::StartGoal(Ref<TargetIndicatorBase> _indicator, Callback<> _onGoa
   StartNextGoal();
 }
 
-Ref<StageGoal> MultiGoal::TryGetCurrentGoal() const { return IsWorking() ? goalsToComplete[currentGoalIndex] : nullptr; }
+Ref<StageGoal> MultiGoal::TryGetCurrentGoal() const {
+  return IsWorking() ? goalsToComplete[currentGoalIndex] : nullptr;
+}
 
 void MultiGoal::StartNextGoal() {
   if (++currentGoalIndex == std::ssize(goalsToComplete)) return GoalCompleted();

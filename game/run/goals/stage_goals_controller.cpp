@@ -19,8 +19,8 @@ Ref<StageGoal> StageGoalFactory::CreateGoal(const StageGoalSettings& _settings) 
 }
 
 Ref<TargetIndicatorBase> TargetIndicatorSpawner::Spawn() const {
-  const auto& [prefab, parent] =
-      targetIndicatorTypeToUse == TargetIndicatorType::Arrow ? arrowTargetIndicatorPrefab : compassTargetIndicatorPrefab;
+  const auto& [prefab, parent] = targetIndicatorTypeToUse == TargetIndicatorType::Arrow ? arrowTargetIndicatorPrefab
+                                                                                        : compassTargetIndicatorPrefab;
   return prefab ? &Clone(prefab, parent) : nullptr;
 }
 

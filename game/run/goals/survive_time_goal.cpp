@@ -4,7 +4,8 @@ namespace Prototypes::Duvodoved::Gameplay {
 
 void SurviveTimeGoal::SetSettings(const StageGoalSettings& _settings) {
   StageGoal::SetSettings(_settings);
-  if (const auto* settings = TryConvertSettings<SurviveTimeGoalSettings>(_settings)) timeToSurvive = settings->timeToSurvive;
+  if (const auto* settings = TryConvertSettings<SurviveTimeGoalSettings>(_settings))
+    timeToSurvive = settings->timeToSurvive;
 }
 
 void SurviveTimeGoal::StartGoal(Ref<TargetIndicatorBase> _indicator, Callback<> _onGoalCompleted) {
@@ -18,7 +19,9 @@ void SurviveTimeGoal::SetPauseState(bool _pauseState) {
   TryStartTimer();
 }
 
-float SurviveTimeGoal::GetTimeLeft() const { return isWaitingForResume ? timeToSurvive : onCompleteTimer.GetTimeLeft(); }
+float SurviveTimeGoal::GetTimeLeft() const {
+  return isWaitingForResume ? timeToSurvive : onCompleteTimer.GetTimeLeft();
+}
 
 void SurviveTimeGoal::TryForceStopTimer() {
   isWaitingForResume = false;

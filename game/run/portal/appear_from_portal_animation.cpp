@@ -15,8 +15,8 @@ constexpr float SHAKE_MAGNITUDE = 0.3f;
 
 }  // namespace
 
-void AppearFromPortalAnimation::PlayAppearAnimation(const Renderers& _renderers, Transform& _object, Callback<> _onComplete,
-                                                    std::optional<float> _customAppearTime) {
+void AppearFromPortalAnimation::PlayAppearAnimation(const Renderers& _renderers, Transform& _object,
+                                                    Callback<> _onComplete, std::optional<float> _customAppearTime) {
   const auto finish = [this, _renderers, _onComplete] {
     SetMasked(_renderers, false);
     EffectsHelper::StopParticles(appearParticles);
@@ -30,11 +30,13 @@ void AppearFromPortalAnimation::PlayAppearAnimation(const Renderers& _renderers,
   const auto place = [object = Ref<Transform>(_object)](Vec3 _position) {
     if (object) object->SetPosition(_position);
   };
-  Tweens::Value(this, startPosition->GetPosition(), targetPosition->GetPosition(), _customAppearTime.value_or(appearTime), place)
+  Tweens::Value(this, startPosition->GetPosition(), targetPosition->GetPosition(),
+                _customAppearTime.value_or(appearTime), place)
       .SetOnComplete({this, finish});
 }
 
-void AppearFromPortalAnimation::AppearFinalBoss(const Renderers& _renderers, Transform& _object, Callback<> _onComplete) {
+void AppearFromPortalAnimation::AppearFinalBoss(const Renderers& _renderers, Transform& _object,
+                                                Callback<> _onComplete) {
   const Ref<CameraShaker> shaker = GameplayManager::Instance()->GetCameraShaker();
   const auto finish = [this, shaker, _onComplete] {
     EffectsHelper::StopParticles(finalBossAppearParticles);
@@ -48,7 +50,8 @@ void AppearFromPortalAnimation::AppearFinalBoss(const Renderers& _renderers, Tra
 
 void AppearFromPortalAnimation::SetMasked(const Renderers& _renderers, bool _masked) {
   spriteMask->GetObject().SetActive(_masked);
-  RenderersHelper::SetMaskInteractionState(_renderers, _masked ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
+  RenderersHelper::SetMaskInteractionState(_renderers,
+                                           _masked ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

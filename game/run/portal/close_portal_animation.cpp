@@ -31,7 +31,9 @@ void NearCorrectPositionDetector::Detect(Ref<Transform> _objectTransform, Ref<Tr
 
 void NearCorrectPositionDetector::Update() {
   if (isPaused || !objectTransform || !desiredLocation) return;
-  if (SqrDistance(objectTransform->GetPosition(), desiredLocation->GetPosition()) >= detectionDistance * detectionDistance) return;
+  if (SqrDistance(objectTransform->GetPosition(), desiredLocation->GetPosition()) >=
+      detectionDistance * detectionDistance)
+    return;
   StopClassUpdate();
   onDetected();
 }

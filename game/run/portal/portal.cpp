@@ -57,11 +57,13 @@ void Portal::SetScreenOverlayState(bool _enabled) {
   if (!_enabled) return;
   const float alpha = overlay->GetColor().a;
   overlay->SetAlpha(0);
-  screenOverlayHolder.Replace(Tweens::Value(overlay, 0, alpha, 1, [overlay](float _alpha) { overlay->SetAlpha(_alpha); }));
+  screenOverlayHolder.Replace(
+      Tweens::Value(overlay, 0, alpha, 1, [overlay](float _alpha) { overlay->SetAlpha(_alpha); }));
 }
 
 void Portal::SetFinalBossPortalParticlesState(bool _enabled) {
-  _enabled ? EffectsHelper::PlayParticles(finalBossPortalParticles) : EffectsHelper::StopParticles(finalBossPortalParticles);
+  _enabled ? EffectsHelper::PlayParticles(finalBossPortalParticles)
+           : EffectsHelper::StopParticles(finalBossPortalParticles);
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -36,8 +36,8 @@ void VillagerCage::Init(Sprite _villagerSprite) {
 void VillagerCage::DestroyCage(Callback<> _onComplete) {
   villagerSorting->GetObject().SetActive(true);
   Transform& villager = villagerRenderer->GetTransform();
-  JumpAnimation::PlayJumpAnimation(villager, villager.GetPosition(), jumpEndTarget->GetPosition(), JUMP_HEIGHT, JUMP_SECONDS,
-                                   std::move(_onComplete));
+  JumpAnimation::PlayJumpAnimation(villager, villager.GetPosition(), jumpEndTarget->GetPosition(), JUMP_HEIGHT,
+                                   JUMP_SECONDS, std::move(_onComplete));
   EffectsHelper::PlayParticles(cageDestructionParticles);
 
   const auto hideBars = [this] {

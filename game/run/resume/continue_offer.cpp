@@ -26,7 +26,8 @@ void ContinueStagePopup::Answer(Callback<> _answer) {
   _answer();
 }
 
-void ContinuePreviousStageHandler::TryOffer(Prototypes::MainMenu::MainMenuUI& _ui, Callback<bool> _continuePreviousStage) {
+void ContinuePreviousStageHandler::TryOffer(Prototypes::MainMenu::MainMenuUI& _ui,
+                                            Callback<bool> _continuePreviousStage) {
   if (!StageProgressSaver::ContainsProgressSave()) return _continuePreviousStage(false);
 
   ContinueStagePopupSettings settings;

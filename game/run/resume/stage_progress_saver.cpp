@@ -21,7 +21,9 @@ std::optional<StageProgressData> StageProgressSaver::TryLoadStageProgress() {
 
 void StageProgressSaver::ClearProgressSave() { SaveManager::ClearKey(SAVE_KEY); }
 
-void StageProgressSaver::DebugContainsSave() { Logger::Log("Contains progress save: " + platform::FormatBool(ContainsProgressSave())); }
+void StageProgressSaver::DebugContainsSave() {
+  Logger::Log("Contains progress save: " + platform::FormatBool(ContainsProgressSave()));
+}
 
 void StageProgressSaver::DebugRemoveSave() {
   Logger::Log("Save removed");

@@ -58,7 +58,8 @@ void GameplaySpawnersController::StartSettings(int _index, float _seconds) {
 void GameplaySpawnersController::UpdateIntensity(StageIntensity _intensity) {
   if (std::exchange(currentIntensity, _intensity) == _intensity) return;
   Logger::Log("Intensity has changed to " + platform::EnumName(_intensity));
-  const bool bossOwnsTheMusic = AudioManager::GetState(INTENSITY_GROUP) == AudioIdOf(platform::EnumName(StageIntensity::Boss));
+  const bool bossOwnsTheMusic =
+      AudioManager::GetState(INTENSITY_GROUP) == AudioIdOf(platform::EnumName(StageIntensity::Boss));
   if (!bossOwnsTheMusic) AudioManager::SetState(INTENSITY_GROUP, platform::EnumName(_intensity));
 }
 

@@ -9,7 +9,8 @@ namespace Prototypes::Duvodoved::Gameplay {
 
 void StageManager::PrepareStage(const StageProgressData* _record) {
   const bool useTestStage = Config::DEBUG && testStageSettings && !testStageSettings->stagesSettings.empty();
-  stageSettings = useTestStage ? testStageSettings->stagesSettings.front() : stagesSettingsHolder->GetSelectedStageSettings();
+  stageSettings =
+      useTestStage ? testStageSettings->stagesSettings.front() : stagesSettingsHolder->GetSelectedStageSettings();
   if (!stageSettings || !stageSettings->goalsSettings) return;
 
   stageGoalsController->Initialize(stageSettings->goalsSettings);

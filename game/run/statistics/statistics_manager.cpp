@@ -16,7 +16,8 @@ using Tally = std::pair<CurrencyType, int>;
 
 void TrackBossEvent(std::string _category, const Enemy& _boss, std::string _label, int _value) {
   AnalyticsManager::GetTracker<GameplayTracker>().TrackEvent(
-      std::move(_category), LogMessageBuilder::RemoveCloneFromGameObjectName(_boss.GetObject()), std::move(_label), _value);
+      std::move(_category), LogMessageBuilder::RemoveCloneFromGameObjectName(_boss.GetObject()), std::move(_label),
+      _value);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ int CollectedRewardsStatistics::GetCollectedCurrencyAmount(CurrencyType _type) c
 RewardList CollectedRewardsStatistics::GetCollectedRewards() const {
   RewardList rewards;
   for (const auto& [type, amount] : collectedCurrencies) {
-    rewards.push_back(std::make_shared<RewardData>(Currency::CurrencyManager::GetCurrencyIcon(type), std::to_string(amount)));
+    rewards.push_back(
+        std::make_shared<RewardData>(Currency::CurrencyManager::GetCurrencyIcon(type), std::to_string(amount)));
   }
   for (const auto& item : collectedEquipment) rewards.push_back(std::make_shared<EquipmentRewardData>(item));
   return rewards;
@@ -44,7 +46,9 @@ RewardList CollectedRewardsStatistics::GetCollectedRewards() const {
 
 int FightingStatisticsSaver::GetBossFightAttempt() { return SaveManager::GetInt(BOSS_FIGHT_ATTEMPT_SAVE_KEY); }
 
-int FightingStatisticsSaver::IncreaseBossFightAttempt() { return IdGenerator(std::string(BOSS_FIGHT_ATTEMPT_SAVE_KEY)).GetNextId(); }
+int FightingStatisticsSaver::IncreaseBossFightAttempt() {
+  return IdGenerator(std::string(BOSS_FIGHT_ATTEMPT_SAVE_KEY)).GetNextId();
+}
 
 void FightingStatisticsSaver::ResetBossFightAttempt() { SaveManager::SetInt(BOSS_FIGHT_ATTEMPT_SAVE_KEY, 0); }
 
