@@ -12,10 +12,13 @@
 #include "game/run/animation/keyed_animators.h"
 #include "game/run/hud/active_abilities_bar.h"
 #include "game/run/hud/boss_appear_alert.h"
+#include "game/run/hud/currency_bar_gameplay.h"
 #include "game/run/hud/gameplay_timer_ui.h"
 #include "game/run/hud/health_bar.h"
 #include "game/run/hud/player_level_bar.h"
+#include "game/run/hud/stage_progress_bar.h"
 #include "game/run/hud/ui_info_text.h"
+#include "game/run/indicators/compass_target_indicator.h"
 #include "game/run/indicators/target_indicator_base.h"
 #include "game/run/indicators/ui_target_indicator.h"
 #include "game/run/indicators/ui_target_indicator_transparency.h"
@@ -34,7 +37,9 @@ namespace Prototypes::Duvodoved::Gameplay {
 void RegisterRunInterface() {
   RegisterTypes<UIManager, LevelUpPopup, AbilitySelectionButton, StarController, PausePopup, RevivalPopup, ResultsPopup,
                 LuckySpinPopup, HealthBar, PlayerLevelBar, ActiveAbilitiesBar, ActiveAbilitiesBarSlot, GameplayTimerUI,
-                UIInfoText, BossAppearAlert, UITargetIndicator, UITargetIndicatorTransparency>();
+                UIInfoText, BossAppearAlert, CurrencyBarGameplay, StageProgressBar, StageProgressIndicator,
+                StageProgressBarPositionGetter, CompassTargetIndicator, CompassTargetIndicatorPositionGetter,
+                UITargetIndicator, UITargetIndicatorTransparency>();
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -28,6 +28,7 @@ class PausePopup;
 class PlayerLevelBar;
 class ResultsPopup;
 class RevivalPopup;
+class StageProgressBar;
 class UIInfoText;
 
 // The one door from a run to its interface. Each operation goes to one widget or popup, so that nobody else holds a
@@ -54,6 +55,7 @@ class UIManager : public Component {
   // The boss's bar covers the level bar until ShowPlayerLevelBar.
   HealthBar& ActivateBossHealthBar(float _maxValue);
   void ShowPlayerLevelBar();
+  StageProgressBar& GetStageProgressBar() const { return *stageProgressBar; }
   // Of the whole interface, popups included.
   void SetCanvasGroupAlpha(float _alpha);
 
@@ -73,12 +75,13 @@ class UIManager : public Component {
   Ref<RevivalPopup> revivalPopup;
   Ref<PlayerLevelBar> playerLevelBar;
   Ref<HealthBar> bossHealthBar;
+  Ref<StageProgressBar> stageProgressBar;
   AudioEvent winPopupOpenSFX;
   AudioEvent gameOverPopupOpenSFX;
   BOOST_DESCRIBE_CLASS(UIManager, (Component), (), (),
                        (pauseButton, gameplayTimer, canvasGroup, levelUpPopup, gameOverPopup, winPopup, pausePopup,
                         infoText, unlockedPopup, luckySpinPopup, rewardsPopup, bossAppearAlert, revivalPopup,
-                        playerLevelBar, bossHealthBar, winPopupOpenSFX, gameOverPopupOpenSFX))
+                        playerLevelBar, bossHealthBar, stageProgressBar, winPopupOpenSFX, gameOverPopupOpenSFX))
 };
 
 }  // namespace Prototypes::Duvodoved::Gameplay
