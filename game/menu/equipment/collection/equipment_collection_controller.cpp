@@ -1,5 +1,6 @@
 #include "game/menu/equipment/collection/equipment_collection_controller.h"
 
+#include "game/framework/ui/sizing/ui_utility.h"
 #include "game/menu/currency/currency_manager.h"
 #include "game/menu/equipment/collection/equipment_category_selection_menu.h"
 #include "game/menu/main_menu_manager.h"
@@ -69,9 +70,17 @@ void EquipmentCollectionController::SetListenersState(bool _isListening) {
   categorySelectionMenu->OnAllCategoriesSelected.Remove(this);
   categorySelectionMenu->OnEquipmentCategorySelected.Remove(this);
   if (!_isListening) return;
-  categorySelectionMenu->OnAllCategoriesSelected.Add(this, &EquipmentCollectionController::ShowAllCategoriesEquipment);
-  categorySelectionMenu->OnEquipmentCategorySelected.Add(this, &EquipmentCollectionController::ShowEquipmentCategory);
+  categorySelectionMenu->OnAllCategoriesSelected.Add(this, [this] {
+    ShowAllCategoriesEquipment();
+    ScrollToTop();
+  });
+  categorySelectionMenu->OnEquipmentCategorySelected.Add(this, [this](EquipmentSlotType _slotType) {
+    ShowEquipmentCategory(_slotType);
+    ScrollToTop();
+  });
 }
+
+void EquipmentCollectionController::ScrollToTop() { UIUtility::ScrollToScrollRectTop(*scrollRect); }
 
 void EquipmentCollectionController::CurrencyClicked(CurrencyType _currencyType) {
   const Currency::CurrencyData* currency = Currency::CurrencyManager::GetCurrencyData(_currencyType);

@@ -5,6 +5,10 @@
 
 #include "game/menu/equipment/collection/collection_spawners.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace Prototypes::Equipment {
 
 class EquipmentCategorySelectionMenu;
@@ -28,6 +32,8 @@ class EquipmentCollectionController : public Component {
   // In the order of the last fill.
   EquipmentCollectionSpawner::Buttons GetSpawnedButtons() const;
 
+  void ScrollToTop();
+
   Ref<EquipmentCategorySelectionMenu> categorySelectionMenu;
 
  private:
@@ -36,6 +42,7 @@ class EquipmentCollectionController : public Component {
   static void CurrencyClicked(CurrencyType _currencyType);
 
   DataTypes equipmentDataTypesToUse;
+  Ref<ScrollView> scrollRect;
   Ref<Transform> equipmentButtonsParent;
   Ref<EquipmentButton> equipmentButtonPrefab;
   int minButtonsAmount = 6;
@@ -47,8 +54,9 @@ class EquipmentCollectionController : public Component {
   std::optional<EquipmentCollectionSpawner> equipmentCollectionSpawner;
   CurrencyCollectionSpawner currencyCollectionSpawner;
   BOOST_DESCRIBE_CLASS(EquipmentCollectionController, (Component), (), (categorySelectionMenu),
-                       (equipmentDataTypesToUse, equipmentButtonsParent, equipmentButtonPrefab, minButtonsAmount,
-                        showCurrencyCollection, currencyButtonPrefab, currencyCollectionParent, currencyTitles))
+                       (equipmentDataTypesToUse, scrollRect, equipmentButtonsParent, equipmentButtonPrefab,
+                        minButtonsAmount, showCurrencyCollection, currencyButtonPrefab, currencyCollectionParent,
+                        currencyTitles))
 };
 
 }  // namespace Prototypes::Equipment

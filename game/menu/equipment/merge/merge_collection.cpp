@@ -1,6 +1,5 @@
 #include "game/menu/equipment/merge/merge_collection.h"
 
-#include "game/framework/ui/sizing/ui_utility.h"
 #include "game/menu/equipment/collection/equipment_category_selection_menu.h"
 #include "game/menu/equipment/merge/equipment_merger.h"
 #include "game/meta/notifications/notification_sign_spawner.h"
@@ -73,7 +72,7 @@ void MergeScreenEquipmentCollectionController::EquipmentSelectedForMerge(Equipme
   mergeEquipment.push_back(_item);
   if (isMain) {
     ShowEquipmentsOfType(_item->GetSlotType(), false);
-    UIUtility::ScrollToScrollRectTop(*scrollRect);
+    ScrollToTop();
   } else {
     SetCheckMarkOnEquipmentButtonState(*_item, true);
   }

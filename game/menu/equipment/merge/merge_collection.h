@@ -2,10 +2,6 @@
 
 #include "game/menu/equipment/collection/equipment_collection_controller.h"
 
-namespace engine {
-class ScrollView;
-}
-
 namespace Prototypes::Equipment {
 
 // A cell of the merge screen. It can carry a badge or a check mark, or be locked, and then ignores taps in silence.
@@ -57,9 +53,8 @@ class MergeScreenEquipmentCollectionController : public EquipmentCollectionContr
   Buttons MoveToFront(const Buttons& _front);
   void SetCheckMarkOnEquipmentButtonState(const EquipmentData& _item, bool _enabled);
 
-  Ref<ScrollView> scrollRect;
   EquipmentList mergeEquipment;
-  BOOST_DESCRIBE_CLASS(MergeScreenEquipmentCollectionController, (EquipmentCollectionController), (), (), (scrollRect))
+  BOOST_DESCRIBE_CLASS(MergeScreenEquipmentCollectionController, (EquipmentCollectionController), (), (), ())
 };
 
 }  // namespace Prototypes::Equipment

@@ -1,4 +1,5 @@
 #include "engine/ui/screen_queries.h"
+#include "game/combat/player/player.h"
 #include "game/menu/currency/currency_manager.h"
 #include "game/menu/equipment/collection/collection_spawners.h"
 #include "game/menu/equipment/info/equipment_info_popup.h"
@@ -7,6 +8,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/popups/main_menu_ui.h"
 #include "game/meta/notifications/notification_sign_spawner.h"
+#include "game/run/flow/gameplay_manager.h"
 #include "tests/game/menu/progress_test.h"
 #include "tests/playtest/save_file.h"
 #include "tests/support/game_test.h"
@@ -95,6 +97,45 @@ TEST_F(EquipmentTabTest, TheGridSortsFiltersAndMarksNewItemsOnce) {
   Tap("GlovesSlot");
   Tap("AllFilter");
   EXPECT_FALSE(IsShown("NEW"));
+}
+
+TEST_F(EquipmentTabTest, AFilterShowsItsItemsHoweverFarTheGridWasScrolled) {
+  OpenTab(MakeLargeCollection() + "|glovesember:201:4:17");
+  for (int i = 0; i < 12; ++i) Drag({540, 260}, {540, 740}, 0.1);
+  EXPECT_FALSE(IsShown("Lv.17"));
+  Tap("GlovesFilter");
+  See("Lv.17", 0.1);
+}
+
+TEST_F(EquipmentTabTest, AHiddenItemLeavesAnEmptyCellAtTheEnd) {
+  OpenTab("bootsrain:1:0:3|bootsrain:2:0:2");
+  const auto cell = Content::LoadTemplate("templates/menu/equipment/item_cell")->GetComponent<EquipmentButton>();
+  EquipmentCollectionSpawner grid({Inventory().GetRaritySettings(), cell, Object::CreateUi("Grid").GetTransform(), 3,
+                                   Inventory().GetEquipmentTypeIconsSettings()});
+  grid.SetEquipmentCollectionToButtons({EquipmentSlotType::Boots}, {EquipmentManager::DataType::All});
+  const EquipmentPtr first = grid.GetSpawnedButtons().front()->GetData();
+  grid.HideEquipmentInCollection(*first);
+  EXPECT_THAT(ShownIds("Grid"), ElementsAre(2));
+  EXPECT_EQ(grid.GetSpawnedButtons().front()->GetData()->GetId(), 2);
+  EXPECT_EQ(grid.GetSpawnedButtons().back()->GetTransform().GetSiblingIndex(), 2);
+
+  grid.HideEquipmentInCollection(*first);
+  EXPECT_EQ(CountLogged("can't hide equipment in collection, equipment not found bootsrain"), 1);
+}
+
+TEST_F(EquipmentTabTest, TheNextRunHasTheHealthThatTheTabShows) {
+  OpenTab("armorknight:1:2:6|bootsrain:2:0:1");
+  const auto shownHealth = [&] { return FindObject("HealthStat").GetComponentInChildren<Label>()->GetText(); };
+  const std::string bare = shownHealth();
+  Tap("Wear best");
+  const std::string dressed = shownHealth();
+  EXPECT_GT(std::stoi(dressed), std::stoi(bare));
+
+  Tap("LobbyTabButton");
+  Tap("PlayButton");
+  Logged("Scene loaded: Gameplay");
+  RunFor(1);
+  EXPECT_EQ(std::to_string(Duvodoved::Gameplay::GameplayManager::Instance()->GetPlayer()->GetMaxHealth()), dressed);
 }
 
 TEST_F(EquipmentTabTest, RepeatedTapsResetAndMergeOnce) {

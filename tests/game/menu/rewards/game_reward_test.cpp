@@ -39,6 +39,12 @@ TEST_F(GameRewardTest, GivesEveryEntryAndLeavesOutThoseThatGiveNothing) {
   EXPECT_EQ(reward->GetVisuals().description, "100");
 }
 
+TEST_F(GameRewardTest, AGetterGivesItsRewardUnseen) {
+  WriteContent("templates/giver", "RewardsGetter: {gameReward: {rewards: [currencyReward: {currencyAmount: 7}]}}");
+  Clone(Content::LoadTemplate("templates/giver")).GetComponent<RewardsGetter>()->GetReward();
+  EXPECT_EQ(Wallet::GetBalance(CurrencyType::Coins), 7);
+}
+
 TEST_F(GameRewardTest, DropRulesGiveDistinctEntries) {
   const std::pair<const char*, std::set<size_t>> cases[] = {
       {"dropChancesType: DropFixedRewardsAmount, fixedAmount: 2", {2}},
