@@ -13,18 +13,16 @@ namespace Prototypes::Duvodoved::Gameplay {
 
 namespace {
 
-// The scene is searched until it has one, but at most once a frame.
+// Searches once for each scene that has one.
 template <class T>
 Ref<T> FindInScene(std::string_view _tag = {}) {
   static Ref<T> found;
-  static std::int64_t frameOfMiss = -1;
-  if (found || frameOfMiss == Time::FrameNumber()) return found;
+  if (found) return found;
 
   for (const Object* object : World::GetActiveObjects()) {
     if (_tag.empty() || object->GetTag() == _tag) found = object->GetComponent<T>();
     if (found) return found;
   }
-  frameOfMiss = Time::FrameNumber();
   return found;
 }
 

@@ -1,5 +1,6 @@
 #include "game/combat/spawning/gameplay_positions_getter.h"
 
+#include "game/combat/player/player.h"
 #include "game/framework/camera/camera_bounds.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
@@ -36,10 +37,10 @@ Vec2 GameplayPositionsGetter::RandomPointInAnnulus(const Vec2& _origin, float _m
   return _origin + direction * distance;
 }
 
-Vec3 GameplayPositionsGetter::GetPosInCone(const Vec3& _origin, const Vec3& _heading, float _coneAngle,
-                                           std::optional<float> _radius) {
-  const float angle = AngleOf(_heading) + Random::Range(-_coneAngle / 2, _coneAngle / 2);
-  return OnGround(_origin) + Offset(angle, _radius ? *_radius : CalculateDefaultRadius());
+Vec3 GameplayPositionsGetter::GetPosInPlayerMovingCone(const Player& _player, float _coneAngle,
+                                                       std::optional<float> _radius) {
+  const float angle = AngleOf(_player.GetAvgHeading()) + Random::Range(-_coneAngle / 2, _coneAngle / 2);
+  return OnGround(_player.GetTransform().GetPosition()) + Offset(angle, _radius ? *_radius : CalculateDefaultRadius());
 }
 
 std::vector<Vec3> GameplayPositionsGetter::GetPositionsAroundOrigin(const Vec3& _center, float _radius, int _count) {

@@ -7,6 +7,8 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
+class Player;
+
 // Where things appear around the player, in proportion to the camera's view, and the rings and fans of the shooters.
 // Angles are degrees from +x towards +z.
 struct GameplayPositionsGetter {
@@ -21,9 +23,8 @@ struct GameplayPositionsGetter {
                                             std::optional<float> _radius = {});
   // On the ground plane. The distance is uniform, not the area.
   static Vec2 RandomPointInAnnulus(const Vec2& _origin, float _minRadius, float _maxRadius);
-  // At height 0, within a cone around the heading.
-  static Vec3 GetPosInCone(const Vec3& _origin, const Vec3& _heading, float _coneAngle,
-                           std::optional<float> _radius = {});
+  // At height 0, within a cone around the way that the player has mostly been going.
+  static Vec3 GetPosInPlayerMovingCone(const Player& _player, float _coneAngle, std::optional<float> _radius = {});
 
   // Evenly around a full circle, the first along +x.
   static std::vector<Vec3> GetPositionsAroundOrigin(const Vec3& _center, float _radius, int _count);

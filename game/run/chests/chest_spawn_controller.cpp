@@ -15,7 +15,7 @@ constexpr float CONE_ANGLE = 60;
 
 Vec3 ChestSpawnerBase::GetNewChestPosition() const {
   const Player& player = *GameplayManager::Instance()->GetPlayer();
-  return GameplayPositionsGetter::GetPosInCone(player.GetTransform().GetPosition(), player.GetAvgHeading(), CONE_ANGLE);
+  return GameplayPositionsGetter::GetPosInPlayerMovingCone(player, CONE_ANGLE);
 }
 
 void ChestSpawnerBase::SpawnChest(const ChestSettingsPtr& _settings) {

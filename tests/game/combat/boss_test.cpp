@@ -2,6 +2,7 @@
 
 #include "engine/content/content_files.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/combat/enemies/enemy_movement.h"
 #include "game/combat/grid/grid_manager.h"
 #include "tests/game/combat/field_test.h"
@@ -172,6 +173,25 @@ TEST_F(BossTest, InACinematicItNeitherMovesNorAttacks) {
   EXPECT_EQ(HealthLost(), 0);
   cobra.PrepareForCinematicUse(false);
   EXPECT_TRUE(RunUntilState(cobra, "AttackState", 0.2));
+}
+
+TEST_F(BossTest, ARunThatEndsInMidFightLeavesNothingToTheNext) {
+  Start();
+  for (const char* name : {"yeti", "cobra", "wraith", "queen_bee"}) PlaceBoss(name, {0, 0, 8});
+  for (const char* name : {"snail", "ember", "grub", "scorpion"}) Spawn(name, {0, 0, -8});
+  RunFor(2);
+  Spawner().GetActiveEnemies()[3]->KillEnemy();
+  RunFor(0.5);
+  ASSERT_GT(CountShots(), 0);
+  SetPaused(true);
+
+  Scenes::LoadNow("DuvodovedGameplay");
+  RunFor(3);
+  EXPECT_EQ(CountShots(), 0);
+  EXPECT_EQ(HealthLost(), 0);
+  ASSERT_GT(Spawner().GetActiveEnemiesAmount(), 0);
+  EXPECT_LT(DistanceToHero(*Spawner().GetActiveEnemies().front()), 11);
+  EXPECT_EQ(CountLogged("not found"), 0);
 }
 
 TEST_F(BossTest, EveryBossUsesAllItsMovesAndNoneHurtsInAPause) {

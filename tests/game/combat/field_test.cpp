@@ -1,6 +1,13 @@
 #include "tests/game/combat/field_test.h"
 
+#include "engine/scene/scenes.h"
+#include "game/combat/experience/experience_controller.h"
 #include "game/combat/hazards/enemy_projectile.h"
+#include "game/combat/player/player.h"
+#include "game/combat/world/background_controller.h"
+#include "game/framework/diagnostics/config.h"
+#include "game/run/chests/chest_spawn_controller.h"
+#include "game/run/drops/droppers.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -11,11 +18,18 @@ CharacterHealth& HeroHealth() { return *Battlefield::GetPlayerTransform()->GetCo
 }  // namespace
 
 void FieldTest::Start() {
-  options.scene = "TrainingField";
+  Config::PLAY_TUTORIALS = Config::COLLECT_PRIVACY_SETTINGS = false;
   Launch();
-  HeroHealth().AddToMaxHealth(100000);
+  Scenes::LoadNow("DuvodovedGameplay");
   Spawner().SetForceStopEnemiesSpawn(true);
-  Spawner().SetSpawnSettings({.enemies = {Prefab("enemies/toadstool")}});
+  Find<HealthPacksSpawner>("Spawners").SetEnabled(false);
+  Step();
+
+  Find<ChestSpawnController>("Spawners").SetChestSpawnAllowedState(false);
+  Find<BackgroundController>("Ground").GetObject().SetActive(false);
+  ExperienceController::OnLevelUpDetected.Clear();
+  Battlefield::GetHero()->DisableAbilities();
+  HeroHealth().AddToMaxHealth(100000);
 }
 
 Enemy& FieldTest::Spawn(const std::string& _name, const Vec3& _position) {

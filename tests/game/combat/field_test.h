@@ -15,7 +15,8 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-// A field with nothing on it but a hero who has no weapons and health to spare. The test brings the enemies.
+// The real gameplay scene, cleared of all but a hero who has no weapons and health to spare. The test brings the
+// enemies.
 class FieldTest : public GameTest {
  protected:
   void Start();

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "game/combat/spawning/gameplay_positions_getter.h"
 #include "tests/game/combat/field_test.h"
 
@@ -41,7 +42,7 @@ TEST_F(SpawningTest, TheCapIsTestedOnlyBeforeAStepAndTheCrowdSpreadsOut) {
 
 TEST_F(SpawningTest, AGroupComesAheadOfAMovingHero) {
   Start();
-  Battlefield::GetPlayerTransform()->GetComponent<Body>()->SetVelocity({0, 0, 5});
+  Input::Push(KeyInput{Key::Up, true});
   RunFor(0.2);
   RunPhase({SpawnType::Group, SpawnSettings::SpawnIntervalType::Slow, 0, 12, 12});
   ASSERT_TRUE(RunUntil([] { return Count() == 12; }));

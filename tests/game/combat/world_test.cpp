@@ -51,7 +51,7 @@ TEST_F(WorldTest, ATileWithoutAPictureIsReportedOnce) {
   EXPECT_EQ(Find<Transform>("Ground").GetChildCount(), 0);
 }
 
-TEST_F(WorldTest, AnObstacleStopsTheHeroAndFadesWhileItHidesHim) {
+TEST_F(WorldTest, AnObstacleStopsTheHeroAndFadesWhileItHidesTheHero) {
   Launch();
   Object& rock = Clone(Content::LoadTemplate("templates/lands/props/obstacle"));
   rock.GetTransform().SetPosition({0, 0, -3});
