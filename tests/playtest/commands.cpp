@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "tests/playtest/autoplay.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/monkey.h"
 #include "tests/playtest/save_file.h"
@@ -42,6 +43,26 @@ void Monkey(Driver& _driver, const Line& _line) {
   RunMonkey(_driver, Integer(_line, 0), engine::Random::Range(0, std::numeric_limits<int>::max()));
 }
 
+void PlayByItself(Driver& _driver, const Line& _line) {
+  if (_line.arguments.size() == 1) {
+    Autoplay(_driver, _line.Number(0));
+    return;
+  }
+  if (_line.arguments.size() != 3 || _line.Text(1) != "until") throw ScriptError("expected: until \"TEXT\"");
+
+  // Only what is logged from here on counts, so that one script can play several runs.
+  const std::string text = _line.Text(2);
+  size_t read = _driver.GetLogged().size();
+  const auto isDone = [&] {
+    for (; read < _driver.GetLogged().size(); ++read) {
+      if (_driver.GetLogged()[read].find(text) != std::string::npos) return true;
+    }
+    return _driver.IsShown(text);
+  };
+  if (!Autoplay(_driver, _line.Number(0), isDone))
+    _driver.Fail(fmt::format("\"{}\" was neither shown nor logged", text));
+}
+
 void Seed(Driver&, const Line& _line) { SeedSave(_line.Text(0), _line.Text(1)); }
 void Saved(Driver& _driver, const Line& _line) { ExpectSaved(_driver, _line.Text(0), _line.Text(1)); }
 void Minimise(Driver& _driver, const Line&) { _driver.Minimise(); }
@@ -63,6 +84,7 @@ constexpr Command COMMANDS[] = {
     {"not-see", "\"TEXT\" [SECONDS]", 1, 2, NotSee},
     {"logged", "\"TEXT\" [SECONDS]", 1, 2, Logged},
     {"saved", "KEY VALUE", 2, 2, Saved},
+    {"autoplay", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself},
     {"monkey", "ACTIONS", 1, 1, Monkey},
     {"minimise", "", 0, 0, Minimise},
     {"restore", "", 0, 0, Restore},

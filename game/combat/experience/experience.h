@@ -26,6 +26,8 @@ class Experience : public PausableBase {
   void Spawn(const Settings& _settings);
   // A fast flight replaces one that is under way.
   void CollectExperience(bool _fast);
+  // False while it rests in its pool.
+  bool IsActive() const { return isActive; }
   int GetExperienceCount() const { return experienceCount; }
 
   static inline Event<Experience&> OnExperienceCollected;

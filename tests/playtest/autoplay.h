@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace playtest {
+
+class Driver;
+
+// Plays as a fair player would, through the joystick and taps: steers, dodges, follows the goal, picks abilities, turns
+// down revivals, and taps through slides, dialogs and results. In the menu it does nothing. Returns whether `_isDone`
+// came true in time.
+bool Autoplay(Driver& _driver, double _maxSeconds, const std::function<bool()>& _isDone = {});
+
+}  // namespace playtest
