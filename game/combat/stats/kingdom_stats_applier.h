@@ -1,6 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "game/framework/foundation.h"
+
+namespace Prototypes::Kingdom {
+class KingdomAbilitiesShopData;
+class KingdomEvolutionsShopData;
+}  // namespace Prototypes::Kingdom
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -9,6 +17,9 @@ namespace Prototypes::Duvodoved::Gameplay {
 class KingdomStatsApplier : public Component {
  public:
   void Apply() const { GiveUnlockedAbilities(); }
+
+  static std::vector<std::shared_ptr<Kingdom::KingdomAbilitiesShopData>> GetAbilityShops();
+  static std::vector<std::shared_ptr<Kingdom::KingdomEvolutionsShopData>> GetAvolutionsShopsData();
 
  private:
   static void GiveUnlockedAbilities();

@@ -1,0 +1,128 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "game/combat/experience/experience_controller.h"
+#include "game/combat/health/character_health.h"
+#include "game/combat/player/set_main_character_image.h"
+#include "game/framework/core/pauser.h"
+#include "tests/game/combat/hero/hero_test.h"
+
+namespace Prototypes::Duvodoved::Gameplay {
+namespace {
+
+using testing::ElementsAre;
+
+using Hero = HeroTest;
+
+TEST_F(Hero, WalksAtOneSpeedAndFacesTheLastSideways) {
+  StartRun();
+  Step(5);
+  const Transform& facing = FindObject("Facing").GetTransform();
+  HoldKey(Key::Left, 1);
+  HoldKey(Key::Up, 0.6);
+  RunFor(0.5);
+
+  EXPECT_NEAR(hero->GetTransform().GetPosition().x, -5, 0.2);
+  EXPECT_NEAR(hero->GetTransform().GetPosition().z, 3, 0.2);
+  EXPECT_EQ(hero->GetMoveDir(), Vec3(0));
+  EXPECT_GT(hero->GetLastMoveDir().z, 0);
+  EXPECT_LT(hero->GetLastHorizontalMoveDir(), 0);
+  EXPECT_GT(facing.GetLocalScale().x, 0);
+
+  // However little the stick is pushed.
+  Drag({540, 500}, {600, 500}, 0.5);
+  EXPECT_NEAR(glm::length(hero->GetLastMoveDir()), 5, 0.001);
+  EXPECT_LT(facing.GetLocalScale().x, 0);
+
+  Pauser::Instance().PauseRequest(true);
+  Step(3);
+  const Vec3 paused = hero->GetTransform().GetPosition();
+  HoldKey(Key::Down, 1);
+  EXPECT_EQ(hero->GetTransform().GetPosition(), paused);
+}
+
+TEST_F(Hero, DiesOnceAndStandsUpAgainInvincible) {
+  StartRun();
+  int deaths = 0;
+  hero->OnDead.Add(this, [&] { ++deaths; });
+  const Transform& character = FindObject("Character").GetTransform();
+  for (int i = 0; i < 3; ++i) hero->OnHit({.DamageAmount = 60});
+  RunFor(hero->GetDeathAnimationTime());
+  EXPECT_EQ(deaths, 1);
+  EXPECT_NEAR(ToEuler(character.GetRotation()).y, 270, 0.1);
+  EXPECT_FALSE(FindObject("PlayerHealthBar").IsActive());
+
+  hero->RevivePlayer();
+  EXPECT_EQ(character.GetPosition(), hero->GetTransform().GetPosition());
+  EXPECT_EQ(character.GetForward(), FORWARD);
+  RunFor(0.9);
+  hero->OnHit({.DamageAmount = 30});
+  RunFor(0.2);
+  hero->OnHit({.DamageAmount = 10});
+  EXPECT_EQ(GetHealth().GetCurrentHealth(), 90);
+}
+
+TEST_F(Hero, ThePortraitGoesOnASpriteOrAnImage) {
+  StartRun();
+  Object& world = Object::Create("World");
+  Object& screen = Object::CreateUi("Screen");
+  const SpriteRenderer& renderer = world.AddComponent<SpriteRenderer>();
+  const Image& image = screen.AddComponent<Image>();
+  for (Object* each : {&world, &screen, &Object::Create("Bare")}) each->AddComponent<SetMainCharacterImage>();
+  Step();
+  EXPECT_EQ(renderer.GetSprite(), Sprite::Load("art/hero/portrait"));
+  EXPECT_EQ(image.GetSprite(), Sprite::Load("art/hero/portrait"));
+  EXPECT_EQ(CountLogged("Can't set main character image"), 1);
+}
+
+class Gems : public HeroTest {
+ protected:
+  void SetUp() override {
+    WriteContent("data/hero/experience", R"(
+type: ExperienceSettings
+experiencePrefab: templates/hero/gem
+levelUpSettings: [{MinLevel: 1, MaxLevel: 10, ExperienceIncreaseInterval: 5}])");
+    StartRun();
+    // Nobody stops the run to choose.
+    ExperienceController::OnLevelUpDetected.Clear();
+    ExperienceController::OnLevelUpDetected.Add(
+        this, [this](int _level) { heard.push_back(fmt::format("level {}", _level)); });
+    ExperienceController::OnExperienceChanged.Add(
+        this, [this](int _collected, int _required) { heard.push_back(fmt::format("{}/{}", _collected, _required)); });
+  }
+
+  void Drop(int _worth, float _distance) {
+    ExperienceController::Instance()->SpawnExperience(_worth, {_distance, 0, 0}, hero);
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(Gems, OneGemGivesOneLevelAndTheNewRequirementIsTakenOff) {
+  for (const int worth : {0, 9, 5, 90}) {
+    Drop(worth, 1.5f);
+    RunFor(1);
+  }
+  HoldKey(Key::Equals);
+  EXPECT_THAT(heard, ElementsAre("9/10", "14/10", "0/15", "level 2", "90/15", "70/20", "level 3", "0/25", "level 4"));
+}
+
+TEST_F(Gems, WaitOutAPauseAndAreCountedOnceWhenPulledIn) {
+  Pauser::Instance().PauseRequest(true);
+  Drop(1, 1);
+  RunFor(1);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  Pauser::Instance().PauseRequest(false);
+  RunFor(1);
+
+  // With so short a reach the fast flight arrives first, and the hero then walks over where it ended.
+  hero->IncreasePickupRange(0.01f - hero->GetPickupDistance());
+  Drop(2, 8.3f);
+  ExperienceController::Instance()->CollectAll();
+  RunFor(1);
+  hero->IncreasePickupRange(2);
+  RunFor(1);
+  EXPECT_THAT(heard, ElementsAre("1/10", "3/10"));
+}
+
+}  // namespace
+}  // namespace Prototypes::Duvodoved::Gameplay
