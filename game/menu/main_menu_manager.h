@@ -2,7 +2,10 @@
 
 #include "engine/audio/audio_names.h"
 #include "game/framework/core/singleton.h"
+#include "game/menu/equipment/items/equipment_data.h"
 #include "game/menu/screens/screens_changer.h"
+#include "game/menu/stages/stage_unlock_announcements.h"
+#include "game/meta/analytics/unused_possibilities.h"
 
 namespace Prototypes::Equipment {
 class EquipmentButton;
@@ -13,7 +16,6 @@ class EquipmentSlot;
 namespace Prototypes::MainMenu {
 
 class MainMenuUI;
-class StageSettings;
 
 // The manager of the menu scene. It switches the tabs, makes the offers with which every visit begins, and is the only
 // way from the menu into a run. The run is handed nothing: it reads the stage, the items and the wallet from the save.
@@ -21,6 +23,7 @@ class MainMenuManager : public Singleton<MainMenuManager> {
  public:
   static MainMenuUI& UIManager() { return *Instance()->uiManager; }
   const std::shared_ptr<StageSettings>& GetStageSettings() const { return stageSettings; }
+  MainMenuStageUnlockDetector& GetStageUnlockDetector() { return *stageUnlockDetector; }
 
   void OpenScreen(ScreenType _screenType) { screensChanger->OpenScreen(_screenType); }
   Ref<Screen> GetScreen(ScreenType _screenType) const { return screensChanger->GetScreenByType(_screenType); }
@@ -37,9 +40,17 @@ class MainMenuManager : public Singleton<MainMenuManager> {
 
   void StartGameplay();
 
+  // The items join the collection at once; the callback runs as their popup starts to close.
+  void GiveAfterStageRewards(const Equipment::EquipmentList& _rewardsData, Callback<> _onComplete);
+  void TryGiveLoginReward(Callback<> _onComplete);
+  void TryGivePreRegistrationReward(Callback<> _onComplete = {});
+
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  // Each step goes on only from the callback of the one before.
+  void StartMainMenuSquence();
+  void MakeVisitOffer();
 
   Ref<MainMenuUI> uiManager;
   std::shared_ptr<StageSettings> stageSettings;
@@ -48,6 +59,8 @@ class MainMenuManager : public Singleton<MainMenuManager> {
   AudioEvent stopMenuMusic;
   AudioState musicState;
   std::optional<ScreensChanger> screensChanger;
+  std::optional<MainMenuStageUnlockDetector> stageUnlockDetector;
+  UnusedPossibilitiesTrackingController unusedPossibilitiesTracker;
   BOOST_DESCRIBE_CLASS(MainMenuManager, (Singleton), (), (),
                        (uiManager, stageSettings, screensByType, playMenuMusic, stopMenuMusic, musicState))
 };

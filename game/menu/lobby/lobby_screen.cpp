@@ -3,13 +3,19 @@
 #include "game/framework/audio/audio_manager.h"
 #include "game/menu/lobby/stage_selection.h"
 #include "game/menu/main_menu_manager.h"
+#include "game/menu/popups/main_menu_ui.h"
 #include "game/menu/stages/stage_saver.h"
+#include "game/meta/missions/main_menu_missions_screen.h"
+#include "game/run/tutorials/tutorials_manager.h"
 
 namespace Prototypes::MainMenu {
 
 void LobbyScreen::Init() {
   levelStartButton->OnClick.Add(this, [] { MainMenuManager::Instance()->StartGameplay(); });
   stageSelectionButton->OnClick.Add(this, &LobbyScreen::StartStageSelection);
+  missionsButton->OnClick.Add(this, [this] { missionsScreen->OpenScreen(); });
+  missionsButton->GetObject().SetActive(
+      Tutorial::TutorialsManager::IsTutorialCompleted(Tutorial::TutorialType::MainMenuEquipment));
 }
 
 void LobbyScreen::OpenScreen() {
@@ -23,6 +29,7 @@ void LobbyScreen::CloseScreen() {
 }
 
 void LobbyScreen::StartStageSelection() {
+  MainMenuManager::UIManager().SetAdditionalUIState(false);
   const auto select = [this](StageType _stage) {
     LeaveStageSelection();
     StageSaver::NewStageSelected(_stage);
@@ -34,6 +41,9 @@ void LobbyScreen::StartStageSelection() {
   });
 }
 
-void LobbyScreen::LeaveStageSelection() { stageSelectionController->Hide(); }
+void LobbyScreen::LeaveStageSelection() {
+  stageSelectionController->Hide();
+  MainMenuManager::UIManager().SetAdditionalUIState(true);
+}
 
 }  // namespace Prototypes::MainMenu

@@ -4,6 +4,10 @@
 #include "engine/ui/controls/button.h"
 #include "game/menu/screens/screen.h"
 
+namespace Prototypes::Missions {
+class MainMenuMissionsScreen;
+}
+
 namespace Prototypes::MainMenu {
 
 class StageSelectionController;
@@ -27,12 +31,13 @@ class LobbyScreen : public Screen {
   Ref<Button> levelStartButton;
   Ref<Button> stageSelectionButton;
   Ref<Button> missionsButton;
+  Ref<Missions::MainMenuMissionsScreen> missionsScreen;
   Ref<StageSelectionController> stageSelectionController;
   AudioState musicState;
   bool isOpened = false;
   BOOST_DESCRIBE_CLASS(LobbyScreen, (Screen), (), (),
-                       (objectsToShow, levelStartButton, stageSelectionButton, missionsButton, stageSelectionController,
-                        musicState))
+                       (objectsToShow, levelStartButton, stageSelectionButton, missionsButton, missionsScreen,
+                        stageSelectionController, musicState))
 };
 
 }  // namespace Prototypes::MainMenu

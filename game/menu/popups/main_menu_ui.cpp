@@ -10,6 +10,13 @@ namespace Prototypes::MainMenu {
 
 void MainMenuUI::ShowRewardsPopup(const SettingsBase& _settings) { rewardsPopup->ShowPopup(_settings); }
 
+void MainMenuUI::ShowRewardsPopup(RewardList _rewards, Callback<> _onExitStarted) {
+  RewardsPopup::Settings settings;
+  settings.Rewards = std::move(_rewards);
+  settings.OnExitStarted = std::move(_onExitStarted);
+  ShowRewardsPopup(settings);
+}
+
 void MainMenuUI::ShowUnlockedPopup(const SettingsBase& _settings) { unlockedPopup->ShowPopup(_settings); }
 
 void MainMenuUI::ShowProductInfoPopup(const SettingsBase& _settings) { productInfoPopup->ShowPopup(_settings); }

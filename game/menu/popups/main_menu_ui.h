@@ -6,6 +6,7 @@
 #include "game/framework/core/singleton.h"
 #include "game/framework/ui/popups/popup_base.h"
 #include "game/menu/popups/buttons_holder.h"
+#include "game/menu/rewards/reward_data.h"
 
 namespace Prototypes::MainMenu {
 
@@ -18,6 +19,7 @@ class UnlockedPopup;
 class MainMenuUI : public Singleton<MainMenuUI> {
  public:
   void ShowRewardsPopup(const SettingsBase& _settings);
+  void ShowRewardsPopup(RewardList _rewards, Callback<> _onExitStarted);
   void ShowUnlockedPopup(const SettingsBase& _settings);
   UnlockedPopup& GetUnlockedPopup() const { return *unlockedPopup; }
   void ShowProductInfoPopup(const SettingsBase& _settings);

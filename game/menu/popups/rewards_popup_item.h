@@ -28,13 +28,13 @@ class RewardsPopupItem : public Component {
   Ref<Image> iconRenderer;
   Ref<Image> frameRenderer;
   Ref<Label> amountText;
+  Vec2 iconPreferedResolution{113, 133};
 
  private:
   Ref<Equipment::EquipmentTypeIcon> equipmentTypeIcon;
-  Vec2 iconPreferedResolution{113, 133};
   std::optional<Sprite> defaultFrameSprite;
-  BOOST_DESCRIBE_CLASS(RewardsPopupItem, (Component), (), (graphic, iconRenderer, frameRenderer, amountText),
-                       (equipmentTypeIcon, iconPreferedResolution))
+  BOOST_DESCRIBE_CLASS(RewardsPopupItem, (Component), (),
+                       (graphic, iconRenderer, frameRenderer, amountText, iconPreferedResolution), (equipmentTypeIcon))
 };
 
 }  // namespace Prototypes::MainMenu

@@ -1,6 +1,7 @@
 #include "game/meta/notifications/register_notifications.h"
 
 #include "engine/content/type_registry.h"
+#include "game/meta/notifications/menu_triggers.h"
 #include "game/meta/notifications/notification.h"
 #include "game/meta/notifications/notification_manager.h"
 #include "game/meta/notifications/notification_sign_spawner.h"
@@ -10,6 +11,7 @@ namespace Prototypes::Notifications {
 
 void RegisterNotifications() {
   RegisterTypes<NotificationManager, Notification, Navigator, NotificationSign, NotificationSignSpawner>();
+  RegisterTypes<MissionsNotificationTrigger, ShopFreePurchaseTrigger>();
 }
 
 }  // namespace Prototypes::Notifications

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Missions {
+
+void RegisterMissions();
+
+}  // namespace Prototypes::Missions
