@@ -47,6 +47,7 @@ void TutorialHand::StartAnimations() {
   movementAnimTweenHolder.Replace(Tweens::Move(GetTransform(), GetPointAboveTarget(0), TO_CLICK_POSITION_MOVEMENT_TIME))
       .SetOnComplete({this, &TutorialHand::Click});
 
+  GetHandGraphicsTransform().SetLocalPosition(Vec3(0));
   GetHandGraphicsTransform().SetLocalScale(Vec3(0));
   scaleAnimTweenHolder.Replace(Tweens::Scale(GetHandGraphicsTransform(), Vec3(1), APPEAR_ANIMATION_TIME))
       .SetEase(Ease::OutBack)
@@ -65,7 +66,6 @@ void TutorialHand::Click() {
         OnCompleteTimerController::Instance().RunTimer(TAP_INTERVAL, {this, &TutorialHand::TryRestartAnimation});
   };
   Transform& hand = GetHandGraphicsTransform();
-  hand.SetLocalPosition(Vec3(0));
   movementAnimTweenHolder.Replace(Tweens::Move(hand, GetPointAboveTarget(CLICK_ANIM_OFFSET_Y), CLICK_ANIM_TIME))
       .SetPingPong(CLICK_ANIM_LOOPS_COUNT)
       .SetOnComplete({this, restartSoon});
