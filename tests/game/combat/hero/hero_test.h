@@ -4,6 +4,7 @@
 
 #include "game/combat/abilities/gameplay_abilities_controller.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/combat/health/character_health.h"
 #include "game/combat/player/player.h"
 #include "tests/support/game_test.h"
 
