@@ -81,14 +81,14 @@ bool IsHeroFree() { return GameplayManager::Instance() && !Prototypes::Pauser::I
 
 }  // namespace
 
-bool Autoplay(Driver& _driver, double _maxSeconds, const std::function<bool()>& _isDone) {
+bool Autoplay(Driver& _driver, double _maxSeconds, const std::function<bool()>& _isDone, Footwork _footwork) {
   Pilot pilot;
   Thumb thumb;
   double nextTapTime = 0;
   for (const double end = Time::Real() + _maxSeconds; Time::Real() < end; _driver.Step(FRAMES_PER_DECISION)) {
     if (_isDone && _isDone()) return true;
     if (IsHeroFree()) {
-      thumb.Push(pilot.ChooseDirection());
+      if (_footwork == Footwork::Steer) thumb.Push(pilot.ChooseDirection());
       nextTapTime = Time::Real() + SECONDS_BETWEEN_TAPS;
       continue;
     }

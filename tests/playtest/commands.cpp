@@ -43,9 +43,10 @@ void Monkey(Driver& _driver, const Line& _line) {
   RunMonkey(_driver, Integer(_line, 0), engine::Random::Range(0, std::numeric_limits<int>::max()));
 }
 
+template <Footwork FOOTWORK>
 void PlayByItself(Driver& _driver, const Line& _line) {
   if (_line.arguments.size() == 1) {
-    Autoplay(_driver, _line.Number(0));
+    Autoplay(_driver, _line.Number(0), {}, FOOTWORK);
     return;
   }
   if (_line.arguments.size() != 3 || _line.Text(1) != "until") throw ScriptError("expected: until \"TEXT\"");
@@ -59,7 +60,7 @@ void PlayByItself(Driver& _driver, const Line& _line) {
     }
     return _driver.IsShown(text);
   };
-  if (!Autoplay(_driver, _line.Number(0), isDone))
+  if (!Autoplay(_driver, _line.Number(0), isDone, FOOTWORK))
     _driver.Fail(fmt::format("\"{}\" was neither shown nor logged", text));
 }
 
@@ -84,7 +85,8 @@ constexpr Command COMMANDS[] = {
     {"not-see", "\"TEXT\" [SECONDS]", 1, 2, NotSee},
     {"logged", "\"TEXT\" [SECONDS]", 1, 2, Logged},
     {"saved", "KEY VALUE", 2, 2, Saved},
-    {"autoplay", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself},
+    {"autoplay", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::Steer>},
+    {"idle", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::StandStill>},
     {"monkey", "ACTIONS", 1, 1, Monkey},
     {"minimise", "", 0, 0, Minimise},
     {"restore", "", 0, 0, Restore},
