@@ -31,6 +31,7 @@ constexpr float HERO_RADIUS = 0.45f;
 constexpr float ENEMY_REACH = 1.2f;
 // Close enough for the short weapons to work.
 constexpr float FIGHTING_DISTANCE = 3.2f;
+constexpr float ARENA_REACH = 9;
 
 Vec2 PlaceOf(const Component& _component) { return ToGround(_component.GetTransform().GetPosition()); }
 
@@ -106,13 +107,14 @@ std::optional<Vec2> Pilot::FindDestination() const {
   if (goal.As<EnterToCompleteGoal>()) return lootScore > 0.25f ? loot : PlaceOf(*goal);
 
   const Ref<DefeatBossGoal> fight = goal.As<DefeatBossGoal>();
+  // In an arena some of what lies in sight is beyond the wall.
+  const bool isLootAtHand = lootScore > 0.3f && (!fight || glm::distance(*loot, PlaceOf(*fight)) < ARENA_REACH);
   if (fight && !fight->TryGetBoss()) {
     const Ref<Transform> spot = fight->GetComponentInChildren<ClosePortalAnimation>()->GetAwaitedSpot();
-    if (lootScore > 0.3f || !spot) return loot;
-    return PlaceOf(*spot);
+    if (isLootAtHand) return loot;
+    return spot ? std::optional(PlaceOf(*spot)) : std::nullopt;
   }
-  // In an arena some of what lies in sight is beyond the wall.
-  if (loot && (!fight || lootScore > 0.3f)) return loot;
+  if (loot && (!fight || isLootAtHand)) return loot;
 
   const std::optional<Vec2> foe = fight ? PlaceOf(*fight->TryGetBoss()) : nearestEnemy;
   if (!foe) return std::nullopt;

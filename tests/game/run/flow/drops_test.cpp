@@ -94,7 +94,9 @@ TEST_F(DropsTest, ThePackHealsTheBombClearsTheScreenAndTheMagnetGathers) {
   EXPECT_FALSE(seen.IsAlive());
   EXPECT_TRUE(unseen.IsAlive());
 
-  const auto gems = [] { return std::ranges::count_if(OnTheField<Experience>(), [](auto _gem) { return _gem->IsActive(); }); };
+  const auto gems = [] {
+    return std::ranges::count_if(OnTheField<Experience>(), [](auto _gem) { return _gem->IsActive(); });
+  };
   EXPECT_GT(gems(), 0);
   Drop("pickups/magnet");
   EXPECT_TRUE(RunUntil([&] { return gems() == 0; }));
@@ -109,8 +111,10 @@ TEST_F(DropsTest, TablesDrawWhatTheirFlagsSay) {
       {"useFixedAmount: true, fixedAmount: 5", {0}},
   };
   for (size_t i = 0; i < std::size(tables); ++i) {
-    WriteContent(fmt::format("data/test/{}", i), "{type: RewardsDropSettingsData, m_possibleRewards: [data/test/coins, "
-                                                 "data/pickups/bomb], " + tables[i].first + "}");
+    WriteContent(fmt::format("data/test/{}", i),
+                 "{type: RewardsDropSettingsData, m_possibleRewards: [data/test/coins, "
+                 "data/pickups/bomb], " +
+                     tables[i].first + "}");
   }
   Start(Survive(100));
 

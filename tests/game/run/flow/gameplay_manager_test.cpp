@@ -15,7 +15,9 @@ namespace {
 
 class GameplayManagerTest : public RunTest {
  protected:
-  static float StageTime() { return GameplayManager::GetGameplayTimersController()->GetInStageTimer().GetCurrentTime(); }
+  static float StageTime() {
+    return GameplayManager::GetGameplayTimersController()->GetInStageTimer().GetCurrentTime();
+  }
   static std::string Phase() { return GameplayManager::GetSpawnController()->GetActiveSettings()->GetAssetName(); }
 };
 

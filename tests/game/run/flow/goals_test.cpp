@@ -67,7 +67,7 @@ children:
   int reports = 0;
   tour.StartGoal(Goals().GetTargetIndicator(), {this, [&] { ++reports; }});
 
-  for (const Vec3 place : {Vec3(20, 0, 0), Vec3(0, 0, 20), Vec3(20, 0, 0)}) {
+  for (const Vec3& place : {Vec3(20, 0, 0), Vec3(0, 0, 20), Vec3(20, 0, 0)}) {
     EXPECT_EQ(reports, 0);
     Hero().GetTransform().SetPosition(place);
     RunFor(1);

@@ -42,7 +42,8 @@ std::string RunTest::Boss(bool _isFinal) {
 }
 
 void RunTest::Start(const std::string& _goals, const std::function<void()>& _prepare) {
-  WriteContent("data/test/coins", "{type: CurrencyRewardSettings, RewardPrefab: templates/pickups/coin, currencyAmount: 7}");
+  WriteContent("data/test/coins",
+               "{type: CurrencyRewardSettings, RewardPrefab: templates/pickups/coin, currencyAmount: 7}");
   WriteContent("data/test/calm", Phase("Normal"));
   WriteContent("data/test/storm", Phase("Intense"));
   WriteContent("data/stages/meadows", fmt::format(R"(
@@ -66,6 +67,7 @@ goalsSettings: {{settings: [{}]}}
 void RunTest::KillBoss() {
   const Ref<Enemy> boss = Goals().GetCurrentGoal().As<DefeatBossGoal>()->TryGetBoss();
   ASSERT_TRUE(RunUntil([&] { return !boss->IsUsedInCinematic(); }));
+  Hero().GetTransform().SetPosition(Goals().GetCurrentGoal()->GetTransform().GetPosition() + Vec3(0, 0, -5));
   boss->KillEnemy();
   ASSERT_TRUE(RunUntil([&] { return !boss; }));
 }

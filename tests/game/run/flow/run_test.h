@@ -24,7 +24,7 @@ class RunTest : public GameTest {
   static StageGoalsController& Goals() { return *GameplayManager::GetStageGoalsController(); }
   static bool IsPaused() { return Pauser::Instance().IsGamePaused(); }
 
-  // Waits for the current goal's boss to come out first.
+  // Waits for the current goal's boss to come out first, and leaves the hero some steps from the portal.
   void KillBoss();
   // Walks the hero to the portal, and ends as the carrot is thrown.
   void WalkToPortal();
