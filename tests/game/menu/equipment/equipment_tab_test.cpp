@@ -9,9 +9,8 @@
 #include "game/menu/popups/main_menu_ui.h"
 #include "game/meta/notifications/notification_sign_spawner.h"
 #include "game/run/flow/gameplay_manager.h"
+#include "tests/game/menu/menu_test.h"
 #include "tests/game/menu/progress_test.h"
-#include "tests/playtest/save_file.h"
-#include "tests/support/game_test.h"
 
 namespace Prototypes::Equipment {
 namespace {
@@ -36,30 +35,14 @@ std::string MakeLargeCollection() {
   return fmt::format("{}", fmt::join(records, "|"));
 }
 
-class EquipmentTabTest : public GameTest {
+class EquipmentTabTest : public MenuTest {
  protected:
   void OpenTab(const std::string& _collection, const std::string& _worn = "") {
-    Launch([&] {
-      for (const char* flag : {"privacy_settings_collected", "KingdomTutorialtutorial_completed_save_key",
-                               "MainMenuEquipmenttutorial_completed_save_key", "pre_registration_reward_given"}) {
-        playtest::SeedSave(flag, "1");
-      }
-      playtest::SeedSave("last_completed_stage_save_key", "0");
-      playtest::SeedSave("last_login_bonus_date", "2099-01-01T00:00:00");
-      playtest::SeedSave("equipments_unique_ids_save_key", "1000");
-      playtest::SeedSave("player_equipment_collection_save", _collection);
-      playtest::SeedSave("player_used_equipment_save", _worn);
-    });
-    Logged("Scene loaded: MainMenu");
+    OpenMenu({{"equipments_unique_ids_save_key", "1000"},
+              {"player_equipment_collection_save", _collection},
+              {"player_used_equipment_save", _worn}});
     Tap("EquipmentTabButton");
     RunFor(0.5);
-  }
-
-  // Taps the place where the target is now, again and again for a while.
-  void Hammer(std::string_view _target, int _taps) {
-    RunFor(1);
-    const Vec2 place = FindTapPoint(_target).value();
-    for (int i = 0; i < _taps; ++i) Tap(place);
   }
 
   std::vector<int> ShownIds(std::string_view _shelf) {
@@ -68,11 +51,6 @@ class EquipmentTabTest : public GameTest {
       if (cell->GetData()) ids.push_back(cell->GetData()->GetId());
     }
     return ids;
-  }
-
-  bool HasBadge(std::string_view _button) {
-    Step(2);
-    return static_cast<bool>(FindObject(_button).GetComponentInChildren<Notifications::NotificationSign>());
   }
 
   static std::string Collection() { return SaveManager::GetString("player_equipment_collection_save"); }
