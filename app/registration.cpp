@@ -10,6 +10,8 @@
 #include "game/meta/register_meta.h"
 #include "game/run/register_run.h"
 #include "sdk/core/register_sdk_core.h"
+#include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/register_devtools.h"
 #include "standins/register_standins.h"
 
 namespace app {
@@ -17,6 +19,7 @@ namespace app {
 void RegisterContentTypes() {
   engine::RegisterEngine();
   sdk::RegisterSdkCore();
+  sdk::RegisterDevTools();
   standins::RegisterStandIns();
   Prototypes::RegisterFramework();
   Prototypes::RegisterRun();
@@ -27,6 +30,9 @@ void RegisterContentTypes() {
   Prototypes::Duvodoved::Gameplay::RegisterHero();
 }
 
-void RunLoadHooks() { Prototypes::WwiseAdServicesFix::CreateAtLoad(); }
+void RunLoadHooks() {
+  sdk::DebugConsole::RegisterLogs();
+  Prototypes::WwiseAdServicesFix::CreateAtLoad();
+}
 
 }  // namespace app

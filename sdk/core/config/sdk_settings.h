@@ -25,6 +25,14 @@ BOOST_DESCRIBE_STRUCT(HostSettings, (),
                       (configPrimary, configSecondary, events, time, privacyQuorvex, privacyPebbleSprout,
                        privacyOrchardpeak, privacyFernwick))
 
+struct ConsoleSettings {
+  // The SHA-512 digest of the unlock code, in 128 lower-case hexadecimal digits. Without one the console never opens.
+  std::string KEY;
+  // Shown in the "General" tab, below what the build knows about itself.
+  std::string buildInfo;
+};
+BOOST_DESCRIBE_STRUCT(ConsoleSettings, (), (KEY, buildInfo))
+
 // What differs from one deployment to the next. The application fills it in before the first scene loads.
 struct SdkSettings {
   static SdkSettings& Current() {
@@ -38,7 +46,8 @@ struct SdkSettings {
   std::string commitId;
   HostSettings hosts;
   AES::Secrets sharedStorage;
+  ConsoleSettings console;
 };
-BOOST_DESCRIBE_STRUCT(SdkSettings, (), (bundleId, version, commitId, hosts, sharedStorage))
+BOOST_DESCRIBE_STRUCT(SdkSettings, (), (bundleId, version, commitId, hosts, sharedStorage, console))
 
 }  // namespace sdk

@@ -7,6 +7,7 @@
 namespace sdk {
 
 void SDKDebug::Log(ServiceName _service, std::string _message) {
+  if (ConsoleHooks::logQueue.size() == ConsoleHooks::LOG_QUEUE_LIMIT) ConsoleHooks::logQueue.pop_back();
   ConsoleHooks::logQueue.push_front({_service, std::move(_message), platform::Clock::LocalNow()});
 }
 

@@ -60,7 +60,9 @@ struct SDKLog {
 // Everything that the SDK core has to say to the developer console, or to ask of it. The core works the same without
 // one.
 struct ConsoleHooks {
-  // Newest first; the console takes entries from the back.
+  static constexpr size_t LOG_QUEUE_LIMIT = 200;
+
+  // Newest first; the console takes entries from the back, and so does the limit.
   static inline std::deque<SDKLog> logQueue;
   static inline std::vector<SDKDebug::ServiceName> debugServices;
   static inline engine::Event<SDKDebug::ServiceName> OnDebugServiceAdded;

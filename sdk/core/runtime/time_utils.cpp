@@ -20,4 +20,10 @@ float TimeUtils::unscaled_delta_time() {
   return FrameTimeUpTo(AppConfig::SettingsOrDefaults().unscaled_delta_time_cap);
 }
 
+int TimeUtils::frames_per_second() {
+  constexpr float SHORTEST_FRAME = 1e-9f;
+  const float seconds = engine::Time::RealDelta();
+  return seconds < SHORTEST_FRAME ? 0 : static_cast<int>(1 / seconds);
+}
+
 }  // namespace sdk

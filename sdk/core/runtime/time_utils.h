@@ -10,6 +10,8 @@ class TimeUtils {
   static float capped_unscaled_delta_time();
   // At most what the configuration allows.
   static float unscaled_delta_time();
+  // The whole frames that would fit into a second if all were as long as this one; 0 for a frame without a length.
+  static int frames_per_second();
 };
 
 }  // namespace sdk

@@ -1,0 +1,23 @@
+#include "sdk/devtools/register_devtools.h"
+
+#include "engine/content/type_registry.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "sdk/devtools/console/console.h"
+#include "sdk/devtools/console/console_controls.h"
+#include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/pages/logs/content_sdk_debugging.h"
+#include "sdk/devtools/pages/logs/content_text.h"
+#include "sdk/devtools/pages/logs/log_entry.h"
+
+namespace sdk {
+
+void RegisterDevTools() {
+  engine::RegisterTypes<DebugConsole, Console, Input, ActionButton, ButtonResize>();
+  engine::RegisterTypes<ContentText, LogEntry, ContentSDKDebugging, SDKDebuggingEntry, SDKDebuggingLogEntry>();
+}
+
+}  // namespace sdk
