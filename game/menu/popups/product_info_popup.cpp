@@ -27,14 +27,17 @@ void ProductInfoPopup::ShowPopup(const SettingsBase& _settings) {
   SetInfo(*settings);
   showHidePopupAnimation->Show(settings->OnOpened);
   isOpened = true;
+  isHiding = false;
 }
 
 void ProductInfoPopup::HidePopup() {
   if (!isOpened) Logger::Log("Purchase popup already closed");
+  // A second tap while the card shrinks would take the background from whoever has it by then.
+  if (std::exchange(isHiding, true)) return;
   PopupBase::HidePopup();
   AudioManager::PostEvent(closeSFX);
   showHidePopupAnimation->Hide({this, &ProductInfoPopup::Closed});
-  // Once, however often the button is tapped while the card shrinks; and last, since it may open the card again.
+  // Last, since it may open the card again.
   std::exchange(onCloseStarted, nullptr)();
 }
 
@@ -70,6 +73,7 @@ void ProductInfoPopup::Closed() {
   ClearDescriptions();
   graphic->SetActive(false);
   isOpened = false;
+  isHiding = false;
   onClosed();
 }
 

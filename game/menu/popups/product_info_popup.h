@@ -37,6 +37,7 @@ class ProductInfoPopup : public PopupBase {
  protected:
   void OnCreate() override;
   void BackgroundClickDetected() override { HidePopup(); }
+  bool IsHiding() const { return isHiding; }
   virtual void SetInfo(const InfoPopupSettings& _settings);
   virtual void PrepareIcon(const InfoPopupSettings& _settings);
 
@@ -61,6 +62,7 @@ class ProductInfoPopup : public PopupBase {
   Callback<> onClosed;
   Callback<> onCloseStarted;
   bool isOpened = false;
+  bool isHiding = false;
   BOOST_DESCRIBE_CLASS(ProductInfoPopup, (PopupBase), (),
                        (productIcon, productIconPreferedSize, productIconParent, closeButton),
                        (showHidePopupAnimation, title, titleDescriptionText, iconPositionWithProductDescription,

@@ -1,6 +1,7 @@
 #include "game/meta/notifications/register_notifications.h"
 
 #include "engine/content/type_registry.h"
+#include "game/meta/notifications/kingdom_triggers.h"
 #include "game/meta/notifications/menu_triggers.h"
 #include "game/meta/notifications/notification.h"
 #include "game/meta/notifications/notification_manager.h"
@@ -12,6 +13,8 @@ namespace Prototypes::Notifications {
 void RegisterNotifications() {
   RegisterTypes<NotificationManager, Notification, Navigator, NotificationSign, NotificationSignSpawner>();
   RegisterTypes<MissionsNotificationTrigger, ShopFreePurchaseTrigger>();
+  RegisterTypes<KingdomHouseNotificationTrigger, KingdomGeneratorHouseNotificationTrigger,
+                KingdomShopNotificationTrigger, NewVillagerUnlockedNotificationTrigger>();
 }
 
 }  // namespace Prototypes::Notifications

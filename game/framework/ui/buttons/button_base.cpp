@@ -17,6 +17,12 @@ void Tint(const Button& _button, bool _isListed, const NestedArray<Ref<T>>& _lis
 void ButtonDeactivator::ActivateButton(Button& _button) const {
   _button.SetInteractable(true);
   SetColorToButton(_button, ACTIVE_BUTTON_COLOR);
+  // A part that was hidden while the button was grey would come back grey.
+  for (const Ref<Graphic>& part : _button.GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
+    if (!part->GetObject().IsActiveInHierarchy() && part->GetColor() == DEACTIVATED_BUTTON_COLOR) {
+      part->SetColor(ACTIVE_BUTTON_COLOR);
+    }
+  }
 }
 
 void ButtonDeactivator::DeactivateButton(Button& _button) const {

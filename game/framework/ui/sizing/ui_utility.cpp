@@ -42,6 +42,11 @@ void UIUtility::ScrollToScrollRectChild(ScrollView& _scrollRect, const Transform
   content.SetAnchoredPosition({content.GetAnchoredPosition().x, -place.y});
 }
 
+void UIUtility::ScrollToScrollRectChildWithinEnds(ScrollView& _scrollRect, const Transform& _selectedChild) {
+  ScrollToScrollRectChild(_scrollRect, _selectedChild);
+  _scrollRect.SetVerticalPosition(std::clamp(_scrollRect.GetNormalizedPosition().y, 0.0f, 1.0f));
+}
+
 void ImageNativeSizeSetter::SetImageToNativeSize(Ref<Image> _image) {
   if (!_image) return Log::Warning("Image component is not assigned.");
   if (!_image->GetTransform().AsUi()) return Log::Warning("Image does not have a RectTransform component.");

@@ -23,6 +23,8 @@ struct UIUtility {
   static void ScrollToScrollRectTop(ScrollView& _scrollRect);
   // Brings the child to the top edge of a list whose content hangs from the top.
   static void ScrollToScrollRectChild(ScrollView& _scrollRect, const Transform& _selectedChild);
+  // The same, but never so far that a gap opens at either end.
+  static void ScrollToScrollRectChildWithinEnds(ScrollView& _scrollRect, const Transform& _selectedChild);
 };
 
 struct ImageNativeSizeSetter {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Kingdom {
+
+void RegisterKingdom();
+
+}  // namespace Prototypes::Kingdom

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Tutorial {
+
+void RegisterMenuTutorials();
+
+}  // namespace Prototypes::Tutorial
