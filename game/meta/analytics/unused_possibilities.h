@@ -16,6 +16,10 @@ class UnusedPossibilitiesTrackingController {
   static int TryTrackShopAvailableFreeItems();
   static int TryTrackUsedEquipmentLevelUpAvailable();
   static int TryTrackEquipmentMergeAvailable();
+  static int TryTrackKingdomShopPurchaseAvailable();
+  static int TryTrackKingdomFullGenerators();
+  static int TryTrackKingdomVillagerUnlockAvailable();
+  static int TryTrackKingdomHouseRestoreAvailable();
 
   static void TrackEvent(std::string _action, std::string _label = {}, std::optional<double> _value = {});
 };

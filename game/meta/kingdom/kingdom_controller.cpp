@@ -83,7 +83,9 @@ bool KingdomController::TryShowHouseRestorePopup(KingdomHouse& _house) {
 }
 
 void KingdomController::TryPurchaseHouse(KingdomHouse& _house) {
-  const auto completed = [this, house = Ref<KingdomHouse>(_house)](bool _success) { PurchaseCompleted(*house, _success); };
+  const auto completed = [this, house = Ref<KingdomHouse>(_house)](bool _success) {
+    PurchaseCompleted(*house, _success);
+  };
   Purchaser::TryPurchase(_house.GetHouseInfo().Price, {this, completed});
 }
 

@@ -12,7 +12,7 @@ namespace Prototypes::Missions {
 void RegisterMissions() {
   RegisterTypes<MainMenuMissionsManager, MainMenuMissionsHolder, MainMenuMissionReward, SceneLoadDetector>();
   RegisterTypes<MainMenuMissionsScreen, MissionsCollection, MainMenuMissionsCollectionItem, MissionsGroupButton>();
-  RegisterTypes<BuyItemsAtShop, LevelUpEquipmentMission, MergeEquipmentMission, LoginMission,
+  RegisterTypes<BuyItemsAtShop, BuyItemsAtKingdom, LevelUpEquipmentMission, MergeEquipmentMission, LoginMission,
                 CompleteAllMissionsOfTypeMission>();
   RegisterTypes<CompleteAnyStageMission, CompleteLastStageMission, PlayLastStageMission, DefeatEnemiesMission,
                 DefeatBossesMission>();

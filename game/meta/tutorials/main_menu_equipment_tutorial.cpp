@@ -55,7 +55,9 @@ void MainMenuEquipmentTutorial::EquipmentScreenOpened() {
   // Again, now that the tab's own buttons are there.
   DeactivateUIButtons();
   ClickOnFirstEquipmentInCollection(
-      {this, [this] { ClickEquipEquipmentInfoPopup({this, &MainMenuEquipmentTutorial::EquipmentEquipped}); }});
+      {this, [this] {
+         ClickEquipEquipmentInfoPopup({this, &MainMenuEquipmentTutorial::EquipmentEquipped});
+       }});
 }
 
 void MainMenuEquipmentTutorial::EquipmentEquipped() {
@@ -118,7 +120,10 @@ void MainMenuEquipmentTutorial::ClickEquipEquipmentInfoPopup(Callback<> _onCompl
 }
 
 void MainMenuEquipmentTutorial::ActivateMissions() {
-  MainMenuManager::Instance()->GetScreen(ScreenType::Lobby)->GetComponent<MainMenu::LobbyScreen>()->ShowMissionsButton();
+  MainMenuManager::Instance()
+      ->GetScreen(ScreenType::Lobby)
+      ->GetComponent<MainMenu::LobbyScreen>()
+      ->ShowMissionsButton();
   Missions::MainMenuMissionsManager::Instance()->ForceResetDailyMissions();
 }
 

@@ -8,7 +8,8 @@
 
 namespace Prototypes::Tutorial {
 
-// Walks the player to the equipment tab, through putting on an item, and back to the lobby. Its end brings the missions.
+// Walks the player to the equipment tab, through putting on an item, and back to the lobby. Its end brings the
+// missions.
 class MainMenuEquipmentTutorial : public MainMenuTutorialBase {
  public:
   TutorialType GetTutorialType() const override { return TutorialType::MainMenuEquipment; }

@@ -86,8 +86,9 @@ Routine MainMenuKingdomTutorial::ClickOnFirstItemInShop() {
   co_await Wait::NextFrame();
   DeactivateKingdomShopButtons();
   co_await Wait::Seconds(shop->GetShopShowHideAnimation().GetAnimationsMaxTime());
-  ClickButton(GetFirstButtonInShop(),
-              {this, [this] { ClickOnPurchaseButton({this, &MainMenuKingdomTutorial::FirstProductPurchased}); }});
+  ClickButton(GetFirstButtonInShop(), {this, [this] {
+                                         ClickOnPurchaseButton({this, &MainMenuKingdomTutorial::FirstProductPurchased});
+                                       }});
 }
 
 void MainMenuKingdomTutorial::FirstProductPurchased() {

@@ -63,7 +63,8 @@ void MainMenuTutorialBase::SetTutorialHandHorizontal(bool _horizontal) const {
 void MainMenuTutorialBase::ClickButton(ButtonBase& _button, Callback<> _onComplete, float _handDelay) {
   const Ref<ButtonBase> button = _button;
   if (_handDelay > 0) {
-    delayedPointing = WaitAndDo::Instance().Wait(_handDelay, {this, [this, button] { PointAt(button->GetTransform()); }});
+    delayedPointing =
+        WaitAndDo::Instance().Wait(_handDelay, {this, [this, button] { PointAt(button->GetTransform()); }});
   } else {
     PointAt(_button.GetTransform());
   }

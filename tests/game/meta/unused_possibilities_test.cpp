@@ -33,6 +33,18 @@ TEST_F(RunStartReportTest, ListsWhatWasLeftInTheShopAndTheInventory) {
                                                "EquipmentMergeAvailable  1", "UnusedPossibilitiesAmount  3"));
 }
 
+TEST_F(RunStartReportTest, ListsWhatWasLeftInTheKingdom) {
+  OpenMenuWithSettledKingdom({{"last_completed_stage_save_key", "4"},
+                              {"currency_save_key_Coins", "300"},
+                              {"kingdom_house_state_Sensei", "1"},
+                              {"kingdom_house_state_Laboratory", "1"},
+                              {"kingdom_house_state_FoodMarket", "2"},
+                              {"food_market_coins_save_key", "2025-01-01T00:00:00"}});
+  EXPECT_THAT(StartRun(), testing::ElementsAre("ShopContainsFreeItem daily_gift", "KingdomShopPurchaseAvailable Church",
+                                               "FullGenerator FoodMarket", "KingdomVillagerUnlockAvailable Bram Anvil",
+                                               "KingdomHouseRestoreAvailable Sensei", "UnusedPossibilitiesAmount  5"));
+}
+
 TEST_F(RunStartReportTest, SaysSoWhenNothingIsLeft) {
   OpenMenuWithSettledKingdom({});
   EXPECT_TRUE(HasBadge("ShopTabButton"));

@@ -3,6 +3,7 @@
 #include "game/menu/equipment/inventory/equipment_manager.h"
 #include "game/menu/equipment/merge/equipment_merge_screen.h"
 #include "game/menu/shop/catalogue/shop_manager.h"
+#include "game/meta/kingdom/shops/kingdom_shop.h"
 #include "game/meta/missions/framework/missions_manager.h"
 
 namespace Prototypes::Missions {
@@ -11,6 +12,20 @@ void BuyItemsAtShop::SetListenerState(bool _enabled) {
   SetListener(Shop::ShopManager::OnPurchased, _enabled, [this](const Shop::ItemData& _item) {
     if (_item.GetPriceData().PriceType != PriceType::Free) TryIncreaseMissionProgress();
   });
+}
+
+bool BuyItemsAtKingdom::IsAllowedToUse() const {
+  using Kingdom::KingdomShopData;
+  if (!ListeningMission::IsAllowedToUse()) return false;
+  return IsCompleted() || std::ranges::any_of(housesDataHolder->GetDataOfType<KingdomShopData>(),
+                                              &KingdomShopData::ContainsNotPurchasedProducts);
+}
+
+void BuyItemsAtKingdom::SetListenerState(bool _enabled) {
+  SetListener(Kingdom::KingdomShop::OnProductPurchased, _enabled,
+              [this](const Kingdom::KingdomShopProductData& _product) {
+                if (_product.GetPrice().PriceType != PriceType::Free) TryIncreaseMissionProgress();
+              });
 }
 
 void LevelUpEquipmentMission::SetListenerState(bool _enabled) {

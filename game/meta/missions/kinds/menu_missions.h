@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/data/data_holder.h"
 #include "game/framework/login/login_manager.h"
 #include "game/meta/missions/main_menu_mission_base.h"
 
@@ -15,6 +16,21 @@ class BuyItemsAtShop : public ListeningMission {
 
   int itemsToBuyAmount = 0;
   BOOST_DESCRIBE_CLASS(BuyItemsAtShop, (ListeningMission), (), (), (itemsToBuyAmount))
+};
+
+// Counts what is bought in the kingdom's shops, unless it was free. It is withdrawn when they are sold out before it is
+// completed.
+class BuyItemsAtKingdom : public ListeningMission {
+ public:
+  int GetRequiredAmount() const override { return itemsToBuyAmount; }
+  bool IsAllowedToUse() const override;
+
+ private:
+  void SetListenerState(bool _enabled) override;
+
+  int itemsToBuyAmount = 0;
+  std::shared_ptr<DataHolder> housesDataHolder;
+  BOOST_DESCRIBE_CLASS(BuyItemsAtKingdom, (ListeningMission), (), (), (itemsToBuyAmount, housesDataHolder))
 };
 
 class LevelUpEquipmentMission : public ListeningMission {

@@ -1,4 +1,5 @@
 #include "game/meta/kingdom/generators/kingdom_generator_house.h"
+#include "game/meta/notifications/kingdom_triggers.h"
 #include "platform/time/clock.h"
 #include "tests/game/meta/kingdom/kingdom_test.h"
 #include "tests/support/scripted_ad_network.h"
@@ -126,6 +127,15 @@ TEST_F(GeneratorsTest, TheBadgeComesWhenTheHouseFillsAndGoesWithTheCollection) {
   EXPECT_FALSE(HasBadge("FoodMarketHouse"));
   RunFor(61);
   EXPECT_TRUE(HasBadge("FoodMarketHouse"));
+}
+
+TEST_F(GeneratorsTest, ItsBadgeTriggerOnAShopStaysQuiet) {
+  OpenMenu({{StateOf(Church), "2"}});
+  auto& trigger = Object::Create("Stray").AddComponent<Notifications::KingdomGeneratorHouseNotificationTrigger>();
+  trigger.OnActivated.Add(this, [] { ADD_FAILURE(); });
+  trigger.Init();
+  Wallet::AddCurrency(CurrencyType::Coins, 1);
+  Logged("this is not kingom generator house Church");
 }
 
 }  // namespace

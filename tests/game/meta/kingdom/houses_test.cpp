@@ -20,7 +20,7 @@ TEST_F(HousesTest, NewVillagersAreSavedAtOnceAndShownInTurnOnlyOnce) {
   RunFor(0.3);
   EXPECT_EQ(KingdomSaver::GetHouseState(Laboratory), VillagerUnlocked);
   EXPECT_EQ(House(Laboratory).GetState(), Destroyed);
-  EXPECT_FALSE(Find<ScrollView>("Kingdom").IsEnabled());
+  EXPECT_FALSE(Find<ScrollView>("KingdomView").IsEnabled());
 
   Tap("LobbyTabButton");
   RunFor(0.15);
@@ -29,7 +29,7 @@ TEST_F(HousesTest, NewVillagersAreSavedAtOnceAndShownInTurnOnlyOnce) {
   RunFor(1.5);
   EXPECT_THAT(shown, testing::ElementsAre(Church, Sensei, Laboratory));
   EXPECT_EQ(CountLogged("Kingdom VillagerUnlocked"), 3);
-  EXPECT_TRUE(Find<ScrollView>("Kingdom").IsEnabled());
+  EXPECT_TRUE(Find<ScrollView>("KingdomView").IsEnabled());
   EXPECT_EQ(KingdomSaver::GetHouseState(FoodMarket), Destroyed);
 }
 

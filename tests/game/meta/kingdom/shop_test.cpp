@@ -1,3 +1,6 @@
+#include "game/combat/player/player.h"
+#include "game/meta/missions/kinds/menu_missions.h"
+#include "game/meta/missions/main_menu_missions_manager.h"
 #include "tests/game/meta/kingdom/kingdom_test.h"
 
 namespace Prototypes::Kingdom {
@@ -57,6 +60,25 @@ TEST_F(KingdomShopTest, ReopeningWhileItHidesKeepsOneChainScrolledToItsEnd) {
   TapAt(*Products().back());
   See("Heart of Gold");
   EXPECT_EQ(CountLogged("InfoPopup already opened"), 0);
+}
+
+TEST_F(KingdomShopTest, PaidPurchasesCompleteTheMissionAndAllReachTheNextRun) {
+  OpenChurch({{COINS, "350"}});
+  Missions::MainMenuMissionBase& mission =
+      *Missions::MainMenuMissionsManager::Instance()->GetComponentInChildren<Missions::BuyItemsAtKingdom>();
+  for (int i = 0; i < 3; ++i) {
+    TapProduct(i);
+    Tap("Pay");
+    TapBackground();
+    EXPECT_EQ(mission.LoadProgress(), i);
+  }
+  mission.ClaimRewards();
+  EXPECT_EQ(Wallet::GetBalance(CurrencyType::Premium), 30);
+
+  for (const char* target : {"LeaveShop", "LobbyTabButton", "PlayButton"}) Hammer(target, 1);
+  Logged("Scene loaded: Gameplay");
+  RunFor(0.5);
+  EXPECT_EQ(Find<Duvodoved::Gameplay::Player>("Player").GetMaxHealth(), 120);
 }
 
 }  // namespace
