@@ -1,0 +1,148 @@
+#include "engine/content/content.h"
+#include "engine/content/type_registry.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "game/framework/input/input_manager.h"
+#include "game/framework/shell/game_manager.h"
+#include "game/framework/ui/buttons/button_base.h"
+#include "game/framework/ui/global/global_ui_manager.h"
+#include "game/framework/ui/popups/popup_base.h"
+#include "game/framework/ui/popups/popups_background.h"
+#include "tests/game/run/ui/screens_test.h"
+
+namespace Prototypes {
+namespace {
+
+// The lobby, with a popup and a button of the test's own over it.
+class InterfaceTest : public ScreensTest {
+ protected:
+  InterfaceTest() {
+    WriteContent("templates/probe", R"(
+extends: templates/ui/canvas
+Canvas: {sortingOrder: 50}
+children:
+  ProbeButton: {extends: templates/ui/buttons/text, rect: {at: [0, 500]}}
+  ProbePopup:
+    PopupBase: {graphic: Card, useShowHideAnimation: true, popupShowHideAnimation: .}
+    ShowHidePopupAnimation: {useScaleAnimation: true, graphic: Card}
+    children:
+      Card: {active: false, rect: {size: [400, 200]}, Label: {text: Probe card}}
+)");
+    EnterLobby(StageType::Desert, RegisterTypes<PopupBase>);
+    OpenProbe();
+  }
+
+  void OpenProbe() { Clone(Content::LoadTemplate("templates/probe")); }
+  PopupBase& Popup() { return Find<PopupBase>("ProbePopup"); }
+  void TapBackground() { Tap(Vec2(30, 960)); }
+
+  void ChangeScene(SceneType _scene) {
+    GameManager::Instance()->ChangeScene(_scene);
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Instance()->IsSceneChangeInProgress(); }));
+    RunFor(0.5);
+  }
+};
+
+TEST_F(InterfaceTest, TheBackgroundClosesAPopupOnlyOnceItHasAppeared) {
+  Popup().ShowPopup();
+  TapBackground();
+  RunFor(1);
+  EXPECT_TRUE(IsShown("Probe card"));
+  TapBackground();
+  NotSee("Probe card", 0.4);
+
+  Popup().ShowPopup();
+  RunFor(1);
+  Popup().HidePopup();
+  Step(3);
+  Popup().ShowPopup();
+  RunFor(1);
+  EXPECT_TRUE(IsShown("Probe card")) << "the interrupted hide must not finish";
+}
+
+TEST_F(InterfaceTest, TheBackgroundOutlivesASceneThatGoesWithAPopupOpen) {
+  Popup().ShowPopup();
+  ChangeScene(SceneType::MainMenu);
+  EXPECT_TRUE(FindTapPoint("Play"));
+
+  OpenProbe();
+  Popup().ShowPopup();
+  RunFor(1);
+  EXPECT_FALSE(FindTapPoint("Play"));
+  TapBackground();
+  NotSee("Probe card");
+}
+
+TEST_F(InterfaceTest, ANewToastReplacesTheOldAndGetsItsFullTime) {
+  GlobalUIManager::Instance()->ShowMessage("First toast");
+  RunFor(0.9);
+  GlobalUIManager::Instance()->ShowMessage("Second toast");
+  RunFor(0.7);
+  EXPECT_FALSE(IsShown("First toast"));
+  EXPECT_TRUE(IsShown("Second toast"));
+  NotSee("Second toast", 0.4);
+}
+
+TEST_F(InterfaceTest, AButtonThatLocksItselfTakesOneTapAndSpringsBack) {
+  ButtonBase& button = Find<ButtonBase>("ProbeButton");
+  int clicks = 0;
+  button.OnClick.Add(this, [&] {
+    ++clicks;
+    button.DeactivateButton();
+  });
+  Step();
+  const Vec2 place = FindTapPoint("ProbeButton").value();
+  Tap(place);
+  Tap(place);
+  RunFor(0.5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button.GetTransform().GetLocalScale(), Vec3(1));
+
+  button.ActivateButton();
+  Tap(place);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InterfaceTest, ASceneChangeDropsRequestsUntilItIsOver) {
+  std::vector<SceneType> changes;
+  GameManager::Instance()->SetListenerToOnSceneChanged({this, [&](SceneType _scene) { changes.push_back(_scene); }}, true);
+  GameManager::Instance()->ChangeScene(SceneType::Gameplay);
+  ChangeScene(SceneType::MainMenu);
+  EXPECT_EQ(Scenes::GetActiveName(), "DuvodovedGameplay");
+  EXPECT_THAT(changes, testing::ElementsAre(SceneType::Gameplay));
+}
+
+TEST_F(InterfaceTest, TheJoystickFollowsItsFirstFingerUntilItIsLetGo) {
+  ChangeScene(SceneType::Gameplay);
+  InputManager& input = Find<InputManager>("Controls");
+  using enum PointerInput::Action;
+  const auto after = [&](PointerInput::Action _action, Vec2 _position, int _finger) {
+    Input::Push(PointerInput{_action, _position, _finger});
+    Step();
+    return input.GetInput();
+  };
+
+  EXPECT_EQ(after(Down, {500, 500}, 1), Vec2(0));
+  EXPECT_NEAR(after(Move, {575, 500}, 1).x, 0.5, 0.01);
+  EXPECT_EQ(after(Move, {505, 500}, 1), Vec2(0)) << "the dead zone";
+  EXPECT_EQ(after(Move, {500, 1000}, 1), Vec2(0, 1));
+  after(Down, {800, 500}, 2);
+  after(Move, {900, 500}, 2);
+  EXPECT_EQ(after(Up, {900, 500}, 2), Vec2(0, 1));
+
+  input.RemoveTouchFromJoystick();
+  EXPECT_EQ(after(Move, {100, 500}, 1), Vec2(0));
+}
+
+TEST_F(GameTest, ADoubleTapOnAgreeStartsTheIntroOnce) {
+  Launch();
+  RunFor(1);
+  const Vec2 agree = FindTapPoint("Agree").value();
+  Tap(agree);
+  Tap(agree);
+  RunFor(3);
+  EXPECT_EQ(CountLogged("Track event request: Tutorials GameIntro IntroCinematicStarted"), 1);
+}
+
+}  // namespace
+}  // namespace Prototypes

@@ -1,0 +1,96 @@
+#include "engine/content/content.h"
+#include "engine/scene/world.h"
+#include "game/framework/animation/tween_holder.h"
+#include "game/framework/camera/camera_bounds.h"
+#include "game/framework/camera/camera_shaker.h"
+#include "game/framework/effects/custom_particle.h"
+#include "game/framework/effects/effects_helper.h"
+#include "game/framework/effects/to_target_mover.h"
+#include "tests/support/engine_test.h"
+
+namespace Prototypes {
+namespace {
+
+class MotionTest : public EngineTest {
+ protected:
+  MotionTest() {
+    LoadScene(R"(
+extends: scenes/intro/storage
+children:
+  Hero: {}
+  Coin: {}
+  Camera:
+    position: [0, 100, 0]
+    rotation: [90, 0, 0]
+    Camera: {size: 16}
+    CameraBounds: {}
+    CameraMovement: {m_target: Hero}
+    CameraShaker: {duration: 0.2, magnitude: 1, componentsToDisableDuringShake: [.:CameraMovement]}
+)");
+    Step();
+  }
+
+  Transform& Place(const char* _name) { return FindObject(_name).GetTransform(); }
+};
+
+TEST_F(MotionTest, TheCameraFollowsAndComesBackFromAShake) {
+  Place("Hero").SetPosition({30, 0, 5});
+  Step();
+  const CameraBounds& bounds = *CameraBounds::Instance();
+  EXPECT_FALSE(bounds.IsPositionOutOfScreen({38.9f, 0, 20.9f}));
+  EXPECT_TRUE(bounds.IsPositionOutOfScreen({39.1f, 0, 5}));
+  EXPECT_EQ(bounds.GetScreenEdgeNormal({30, 0, -12}), Vec3(0, 0, 1));
+
+  for (int frame = 0; frame < 6; ++frame) {
+    Find<CameraShaker>("Camera").Shake();
+    Step();
+  }
+  EXPECT_NE(Place("Camera").GetPosition(), Vec3(30, 100, 5));
+  Place("Hero").SetPosition({0, 0, 1});
+  RunFor(0.2);
+  EXPECT_EQ(Place("Camera").GetPosition(), Vec3(0, 100, 1));
+}
+
+TEST_F(MotionTest, AFlightEndsOnceFromAnyDistanceAndNotAtALostTarget) {
+  ToTargetMover mover;
+  int arrivals = 0;
+  const Callback<> arrive(this, [&] { ++arrivals; });
+  for (const float distance : {0.0f, 12.0f}) {
+    for (const auto start : {&ToTargetMover::StartMovement, &ToTargetMover::StartFastMovement}) {
+      mover.Init(ToTargetMover::Settings(Place("Coin"), 6, Curve({{0, 0}, {1, 1}})));
+      Place("Coin").SetPosition({distance, 0, 0});
+      (mover.*start)(Place("Hero"), arrive);
+      RunFor(3);
+      EXPECT_EQ(std::exchange(arrivals, 0), 1);
+      EXPECT_LE(glm::length(Place("Coin").GetPosition()), ToTargetMover::ARRIVAL_DISTANCE);
+    }
+  }
+
+  Place("Coin").SetPosition({12, 0, 0});
+  mover.StartMovement(Place("Hero"), arrive);
+  FindObject("Hero").Destroy();
+  RunFor(3);
+  EXPECT_FALSE(mover.IsMoving());
+  EXPECT_EQ(arrivals, 0);
+}
+
+TEST_F(MotionTest, AHolderKeepsItsNewerTweenWhenAnOlderOneEnds) {
+  TweenHolder holder(Tweens::Scale(Place("Coin"), Vec3(2), 0.1f));
+  holder.SetTweenToHold(Tweens::Move(Place("Coin"), {10, 0, 0}, 1));
+  RunFor(0.5);
+  holder.StopTween();
+  RunFor(1);
+  EXPECT_NEAR(Place("Coin").GetPosition().x, 5, 0.3);
+}
+
+TEST_F(MotionTest, EffectsAreCappedAndComeBackToTheirPool) {
+  WriteContent("templates/puff", "{extends: templates/effects/death_puff, CustomParticle: {particle: .}}");
+  const auto puff = Content::LoadTemplate("templates/puff")->GetComponent<CustomParticle>();
+  for (int i = 0; i < EffectsHelper::MAX_LIVE_EFFECTS + 5; ++i) EffectsHelper::SpawnAndPlayParticles(puff, Vec3(0));
+  EXPECT_FALSE(EffectsHelper::TrySpawnParticle(puff));
+  RunFor(3);
+  EXPECT_TRUE(EffectsHelper::TrySpawnParticle(puff));
+}
+
+}  // namespace
+}  // namespace Prototypes
