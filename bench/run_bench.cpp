@@ -1,73 +1,106 @@
-// Whole frames of a real run at its busiest, without drawing.
+// Whole frames of a real run at its busiest. docs/performance.md has the budgets.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/content/content.h"
-#include "engine/runtime/main_loop.h"
-#include "engine/scene/scenes.h"
-#include "game/combat/abilities/gameplay_abilities_controller.h"
-#include "game/combat/battlefield.h"
-#include "game/combat/enemies/enemy.h"
-#include "game/combat/experience/experience_controller.h"
-#include "game/combat/player/player.h"
-#include "game/combat/spawning/enemy_spawn_controller.h"
-#include "game/framework/diagnostics/config.h"
-#include "platform/time/clock.h"
+#include <chrono>
+#include <map>
+
+#include "bench/busy_run.h"
+#include "engine/core/viewport.h"
+#include "engine/render/window.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
-
 namespace {
 
-void StepFrame() {
-  platform::Clock::Advance(1.0 / 60);
-  MainLoop::Step();
-}
+template <class T>
+using SdlHandle = std::unique_ptr<T, void (*)(T*)>;
 
-void StartRun() {
-  Config::PLAY_TUTORIALS = Config::COLLECT_PRIVACY_SETTINGS = Config::SHOW_ANALYTICS_LOGS = false;
-  Scenes::LoadNow("DuvodovedIntro");
-  Scenes::LoadNow("DuvodovedGameplay");
-  StepFrame();
-
-  // Neither a death nor a level-up may pause the run.
-  Battlefield::GetHero()->SetInfiniteHealth();
-  ExperienceController::OnLevelUpDetected.Clear();
-
-  const Ref<GameplayAbilitiesController> abilities = GameplayAbilitiesController::Instance();
-  for (const char* name : {"orbit", "aura", "lash", "blade", "star", "notes", "rune"}) {
-    const auto weapon = abilities->GetAbilityDataFromIdentifier(name);
-    while (abilities->CanLevelUpAbility(*weapon)) abilities->ActivateAbility(weapon);
+// Skips the benchmark where there is no screen.
+std::unique_ptr<Window> TryOpenWindow(benchmark::State& _state) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  try {
+    return std::make_unique<Window>("bench");
+  } catch (const std::runtime_error& error) {
+    _state.SkipWithError(error.what());
+    return nullptr;
   }
 }
 
-// Every weapon at its top level, against a crowd that is refilled as it falls. The budget for 300 is 1 ms.
+// Without drawing.
 void Run(benchmark::State& _state) {
-  StartRun();
-  std::vector<Ref<Enemy>> kinds;
-  for (const char* name : {"snowman", "snowman", "snowman", "vulture", "penguin", "ice_eye", "snail", "scorpion"}) {
-    kinds.push_back(Content::LoadTemplate(std::string("templates/enemies/") + name)->GetComponent<Enemy>());
+  BusyRun run(_state.range(0));
+  const size_t spawnedBefore = run.GetSpawnedAmount();
+  std::vector<std::chrono::duration<double>> frames;
+  for (auto _ : _state) {
+    const auto start = std::chrono::steady_clock::now();
+    run.Step();
+    frames.push_back(std::chrono::steady_clock::now() - start);
   }
-  EnemySpawnController& spawner = *Battlefield::GetEnemySpawnController();
-  spawner.SetForceStopEnemiesSpawn(true);
 
-  size_t spawned = 0;
-  const auto step = [&] {
-    while (spawner.GetActiveEnemiesAmount() < _state.range(0)) {
-      spawner.EnemyRespawnRequest(spawner.GetEnemy(kinds[spawned++ % kinds.size()]));
-    }
-    StepFrame();
-  };
-  for (int i = 0; i < 600; ++i) step();
-  const size_t spawnedBefore = spawned;
-  for (auto _ : _state) step();
-
-  if (Pauser::Instance().IsGamePaused()) _state.SkipWithError("The run was paused");
-  _state.counters["killsPerSecond"] = 60.0 * static_cast<double>(spawned - spawnedBefore) / _state.iterations();
-  MainLoop::Shutdown();
+  std::ranges::sort(frames);
+  _state.counters["slowestInHundredToMedian"] = frames[frames.size() * 99 / 100] / frames[frames.size() / 2];
+  _state.counters["killsPerSecond"] = 60.0 * static_cast<double>(run.GetSpawnedAmount() - spawnedBefore) / frames.size();
 }
-// Half a minute of play. The gems that lie about pile up, so the length must not depend on the machine.
-BENCHMARK(Run)->Arg(300)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(Run)->Arg(300)->Iterations(BusyRun::FRAMES)->Unit(benchmark::kMillisecond);
+
+// Drawn into a window.
+void Frame(benchmark::State& _state) {
+  const std::unique_ptr<Window> window = TryOpenWindow(_state);
+  if (!window) return;
+  BusyRun run(_state.range(0), [&] { window->Present(); });
+  for (auto _ : _state) run.Step();
+}
+BENCHMARK(Frame)->Arg(300)->Iterations(BusyRun::FRAMES)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the library alone takes for the triangles of the middle one of those frames, with blank textures.
+void BareSprites(benchmark::State& _state) {
+  const std::unique_ptr<Window> window = TryOpenWindow(_state);
+  if (!window) return;
+  const DrawList* list = nullptr;
+  BusyRun run(_state.range(0), [&] { list = &window->Compose(); });
+  for (int i = 0; i < BusyRun::FRAMES / 2; ++i) run.Step();
+
+  const glm::ivec2 size = Viewport::GetPixelSize();
+  const SdlHandle<SDL_Window> bare(SDL_CreateWindow("bare", 0, 0, size.x, size.y, 0), SDL_DestroyWindow);
+  const SdlHandle<SDL_Renderer> renderer(SDL_CreateRenderer(bare.get(), -1, 0), SDL_DestroyRenderer);
+
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  struct Call {
+    SDL_Texture* texture;  // The renderer's to destroy.
+    std::vector<SDL_Vertex> vertices;
+  };
+  std::vector<Call> calls;
+  std::map<const Texture*, SDL_Texture*> textures;
+  for (const DrawList::Batch& batch : list->GetBatches()) {
+    SDL_Texture*& texture = textures[batch.texture];
+    if (!texture) {
+      texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  batch.texture->GetSize().x, batch.texture->GetSize().y);
+      SDL_SetTextureBlendMode(texture, premultiplied);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    Call& call = calls.emplace_back(texture);
+    for (const int index : std::span(list->GetIndices()).subspan(batch.firstIndex, batch.indexCount)) {
+      const auto& [position, uv, color] = list->GetVertices()[index];
+      const Vec2 pixel = position * Viewport::GetScale();
+      call.vertices.push_back({{pixel.x, size.y - pixel.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    }
+  }
+
+  for (auto _ : _state) {
+    SDL_RenderClear(renderer.get());
+    for (const auto& [texture, vertices] : calls) {
+      SDL_RenderGeometry(renderer.get(), texture, vertices.data(), std::ssize(vertices), nullptr, 0);
+    }
+    SDL_RenderPresent(renderer.get());
+  }
+  _state.counters["drawCalls"] = static_cast<double>(calls.size());
+  _state.counters["triangles"] = static_cast<double>(list->GetIndices().size() / 3);
+}
+BENCHMARK(BareSprites)->Arg(300)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
 }  // namespace Prototypes::Duvodoved::Gameplay
