@@ -40,7 +40,8 @@ void Run(benchmark::State& _state) {
 
   std::ranges::sort(frames);
   _state.counters["slowestInHundredToMedian"] = frames[frames.size() * 99 / 100] / frames[frames.size() / 2];
-  _state.counters["killsPerSecond"] = 60.0 * static_cast<double>(run.GetSpawnedAmount() - spawnedBefore) / frames.size();
+  _state.counters["killsPerSecond"] =
+      60.0 * static_cast<double>(run.GetSpawnedAmount() - spawnedBefore) / frames.size();
 }
 BENCHMARK(Run)->Arg(300)->Iterations(BusyRun::FRAMES)->Unit(benchmark::kMillisecond);
 

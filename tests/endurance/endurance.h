@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-// The endurance tests run a short form. `ENDURANCE=50 ./test -R Endurance` makes them go on fifty times as long.
+// The endurance tests run a short form, unless the environment variable ENDURANCE gives a factor.
 inline int Rounds(int _shortForm) {
   const char* factor = std::getenv("ENDURANCE");
   return _shortForm * (factor ? std::max(std::atoi(factor), 1) : 1);

@@ -53,7 +53,8 @@ monkey 250
 
   std::vector<std::string> Command(const std::string& _script, std::vector<std::string> _options = {}) {
     WriteFile(folder / "script.play", _script);
-    _options.insert(_options.begin(), {Folders::Program() / "playtest", "--data-dir", data, "--seed", std::to_string(++launches)});
+    _options.insert(_options.begin(),
+                    {Folders::Program() / "playtest", "--data-dir", data, "--seed", std::to_string(++launches)});
     _options.push_back(folder / "script.play");
     return _options;
   }
@@ -71,8 +72,9 @@ monkey 250
 
   // Mostly in ways that still parse, since those get furthest.
   std::string Damage(std::string _text) {
-    const std::string_view oddities[] = {"-1", "0", "7", "2147483647", "-2147483648", "99999999999999999999", "1e999", "NaN",
-                                         "null", "", "\"\"", "[]", "{}", "|", ":", "\xff\xfe", "9999-12-31T23:59:59"};
+    const std::string_view oddities[] = {
+        "-1", "0",  "7", "2147483647", "-2147483648", "99999999999999999999", "1e999", "NaN", "null", "", "\"\"",
+        "[]", "{}", "|", ":",          "\xff\xfe",    "9999-12-31T23:59:59"};
     const std::string_view oddity = oddities[Pick(std::size(oddities))];
     const size_t at = Pick(_text.size() + 1);
     const size_t number = _text.find_first_of("0123456789", at);
@@ -113,7 +115,8 @@ TEST_F(WorldEndurance, AFullDiskLeavesTheOldFilesAsTheyWere) {
 
 TEST_F(WorldEndurance, DamagedRecordsInASoundSaveDoNotStopTheGame) {
   Folders::SetPersistentData(data);
-  const platform::StringPairs sound = FileManager::ConvertFromBinary(EncryptionManager::Decrypt(ReadFile(data / SAVE_FILE)));
+  const platform::StringPairs sound =
+      FileManager::ConvertFromBinary(EncryptionManager::Decrypt(ReadFile(data / SAVE_FILE)));
   for (int round = 0; round < Rounds(6); ++round) {
     RestoreData();
     platform::StringPairs records = sound;
@@ -152,7 +155,8 @@ TEST_F(WorldEndurance, TheGamePlaysWhateverItsHostsAnswer) {
 
     const std::string url = round == 0 ? "http://127.0.0.1:1/" : hosts.Url("/");
     WriteFile(folder / "hosts.yaml",
-              fmt::format("sdk: {{hosts: {{configPrimary: '{0}', configSecondary: '{0}', events: '{0}', time: '{0}'}}}}", url));
+              fmt::format(
+                  "sdk: {{hosts: {{configPrimary: '{0}', configSecondary: '{0}', events: '{0}', time: '{0}'}}}}", url));
     SCOPED_TRACE(answer.body);
     Play(std::string("logged \"Scene loaded: MainMenu\" 30\n") + PLAY_A_LITTLE, {"--settings", folder / "hosts.yaml"});
   }

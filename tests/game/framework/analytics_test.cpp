@@ -26,12 +26,14 @@ TEST_F(AnalyticsTest, EventsWaitForTheConfigurationAndKeepTheirOrder) {
   WriteSettings("sdk: {hosts: {configPrimary: 'http://127.0.0.1:1/'}}");
   Launch();
   ASSERT_FALSE(AppConfigStateDetector::IsConfigLoaded());
-  for (const char* action : {"First", "Second"}) AnalyticsManager::GetTracker<GameplayTracker>().TrackEvent("Probe", action);
+  for (const char* action : {"First", "Second"})
+    AnalyticsManager::GetTracker<GameplayTracker>().TrackEvent("Probe", action);
   EXPECT_EQ(CountLogged("Probe"), 0);
 
   ASSERT_TRUE(RunUntil(AppConfigStateDetector::IsConfigLoaded));
   std::vector<std::string> sent = GetLogged();
-  std::erase_if(sent, [](const std::string& _line) { return _line.find("request: Gameplay Probe") == std::string::npos; });
+  std::erase_if(sent,
+                [](const std::string& _line) { return _line.find("request: Gameplay Probe") == std::string::npos; });
   EXPECT_THAT(sent, testing::ElementsAre(testing::HasSubstr("First"), testing::HasSubstr("Second")));
 }
 

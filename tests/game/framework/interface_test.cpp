@@ -105,7 +105,8 @@ TEST_F(InterfaceTest, AButtonThatLocksItselfTakesOneTapAndSpringsBack) {
 
 TEST_F(InterfaceTest, ASceneChangeDropsRequestsUntilItIsOver) {
   std::vector<SceneType> changes;
-  GameManager::Instance()->SetListenerToOnSceneChanged({this, [&](SceneType _scene) { changes.push_back(_scene); }}, true);
+  GameManager::Instance()->SetListenerToOnSceneChanged({this, [&](SceneType _scene) { changes.push_back(_scene); }},
+                                                       true);
   GameManager::Instance()->ChangeScene(SceneType::Gameplay);
   ChangeScene(SceneType::MainMenu);
   EXPECT_EQ(Scenes::GetActiveName(), "DuvodovedGameplay");
