@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/files/folders.h"
 #include "platform/preferences/preferences.h"
+#include "sdk/networks/register_sdk_networks.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ Program::Program(LaunchOptions _options) : options(std::move(_options)) {
   RegisterContentTypes();
   Prototypes::GameSettings::Current() = settings.game;
   services.emplace(settings.sdk);
+  sdk::ConnectSdkNetworks();
 }
 
 void Program::Start() {

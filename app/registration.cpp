@@ -12,6 +12,7 @@
 #include "sdk/core/register_sdk_core.h"
 #include "sdk/devtools/console/debug_console.h"
 #include "sdk/devtools/register_devtools.h"
+#include "sdk/networks/register_sdk_networks.h"
 #include "standins/register_standins.h"
 
 namespace app {
@@ -19,6 +20,7 @@ namespace app {
 void RegisterContentTypes() {
   engine::RegisterEngine();
   sdk::RegisterSdkCore();
+  sdk::RegisterSdkNetworks();
   sdk::RegisterDevTools();
   standins::RegisterStandIns();
   Prototypes::RegisterFramework();

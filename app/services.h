@@ -6,8 +6,13 @@
 
 namespace standins {
 class AnalyticsStandIn;
+class AttributionStandIn;
 class BrowserStandIn;
+class EngineAnalyticsStandIn;
 class HapticsStandIn;
+class HouseAdsStandIn;
+class KidsSafeStandIn;
+class MediationStandIn;
 class PublisherHosts;
 class ToolsStandIn;
 }  // namespace standins
@@ -26,6 +31,11 @@ class Services {
   const std::shared_ptr<standins::AnalyticsStandIn> analytics;
   const std::shared_ptr<standins::HapticsStandIn> haptics;
   const std::shared_ptr<standins::BrowserStandIn> browser;
+  const std::shared_ptr<standins::HouseAdsStandIn> houseAds;
+  const std::shared_ptr<standins::MediationStandIn> mediation;
+  const std::shared_ptr<standins::KidsSafeStandIn> kidsSafe;
+  const std::shared_ptr<standins::AttributionStandIn> attribution;
+  const std::shared_ptr<standins::EngineAnalyticsStandIn> engineAnalytics;
 };
 
 }  // namespace app

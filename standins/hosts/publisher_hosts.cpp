@@ -3,6 +3,7 @@
 #include "engine/content/content_files.h"
 #include "platform/files/files.h"
 #include "platform/json/json.h"
+#include "platform/time/clock.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/config/sdk_settings.h"
 
@@ -12,11 +13,13 @@ namespace {
 using sdk::HostSettings;
 
 constexpr char PRIVACY_PAGE[] = "sdk/PrivacyPolicy/PrivacyPolicy.html";
+constexpr char TELEMETRY_CONFIG[] = "standins/telemetry_config.json";
 
 constexpr std::pair<std::string HostSettings::*, std::string_view> PATHS[] = {
     {&HostSettings::configPrimary, PublisherHosts::CONFIG_PRIMARY_PATH},
     {&HostSettings::configSecondary, PublisherHosts::CONFIG_SECONDARY_PATH},
     {&HostSettings::events, ""},
+    {&HostSettings::telemetry, ""},
     {&HostSettings::time, PublisherHosts::TIME_PATH},
     {&HostSettings::privacyQuorvex, PublisherHosts::PRIVACY_PATH},
     {&HostSettings::privacyPebbleSprout, PublisherHosts::PRIVACY_PATH},
@@ -41,8 +44,9 @@ std::string WithTracker(const std::string& _config, const std::string& _trackerU
 
 PublisherHosts::PublisherHosts() {
   ServeConfig(WithTracker(ReadContent(sdk::AppConfig::CONFIG_FILE_NAME_ANDROID), Url(TRACKER_PATH)));
+  ServeTelemetryConfig(platform::Json::TryParse(ReadContent(TELEMETRY_CONFIG)).value_or(platform::Json()));
   Answer(PRIVACY_PATH, {.body = ReadContent(PRIVACY_PAGE), .contentType = "text/html; charset=utf-8"});
-  for (const char* path : {EVENT_PATH, TRACKER_PATH, TIME_PATH}) Answer(path, {.body = "{}"});
+  for (const char* path : {EVENT_PATH, TRACKER_PATH, TIME_PATH, TELEMETRY_RECORDS_PATH}) Answer(path, {.body = "{}"});
 }
 
 bool PublisherHosts::FillIn(HostSettings& _hosts) const {
@@ -59,6 +63,15 @@ bool PublisherHosts::FillIn(HostSettings& _hosts) const {
 
 void PublisherHosts::ServeConfig(const std::string& _document) {
   for (const char* path : {CONFIG_PRIMARY_PATH, CONFIG_SECONDARY_PATH}) Answer(path, {.body = _document});
+}
+
+void PublisherHosts::ServeTelemetryConfig(platform::Json _document) {
+  _document.Set("trackingEndpoint", Url(TELEMETRY_RECORDS_PATH));
+  Route(TELEMETRY_CONFIG_PATH, [_document](const HostRequest&) {
+    platform::Json answer = _document;
+    answer.Set("timestamp", platform::Clock::UtcNow().UnixMilliseconds());
+    return HostAnswer{.body = answer.ToString()};
+  });
 }
 
 }  // namespace standins

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/json.h"
 #include "standins/hosts/loopback_server.h"
 
 namespace sdk {
@@ -17,6 +18,8 @@ class PublisherHosts : public LoopbackServer {
   static constexpr char CONFIG_SECONDARY_PATH[] = "/config/secondary/";
   static constexpr char EVENT_PATH[] = "/v3/insert/temp_event";
   static constexpr char TRACKER_PATH[] = "/track";
+  static constexpr char TELEMETRY_CONFIG_PATH[] = "/api/v1/config";
+  static constexpr char TELEMETRY_RECORDS_PATH[] = "/api/v1/records";
   static constexpr char TIME_PATH[] = "/time";
   static constexpr char PRIVACY_PATH[] = "/privacy";
 
@@ -26,6 +29,8 @@ class PublisherHosts : public LoopbackServer {
   bool FillIn(sdk::HostSettings& _hosts) const;
   // What both configuration hosts answer from now on.
   void ServeConfig(const std::string& _document);
+  // What the telemetry host answers from now on, with this server's endpoint and time put in.
+  void ServeTelemetryConfig(platform::Json _document);
 };
 
 }  // namespace standins

@@ -13,6 +13,7 @@ struct HostSettings {
   std::string configPrimary;
   std::string configSecondary;
   std::string events;
+  std::string telemetry;
   // Any address whose answer carries a "Date" header.
   std::string time;
   // The default privacy page of each publishing account.
@@ -22,7 +23,7 @@ struct HostSettings {
   std::string privacyFernwick;
 };
 BOOST_DESCRIBE_STRUCT(HostSettings, (),
-                      (configPrimary, configSecondary, events, time, privacyQuorvex, privacyPebbleSprout,
+                      (configPrimary, configSecondary, events, telemetry, time, privacyQuorvex, privacyPebbleSprout,
                        privacyOrchardpeak, privacyFernwick))
 
 struct ConsoleSettings {
