@@ -7,7 +7,8 @@
 namespace standins {
 
 AdStrip& AdStrip::Open(const std::string& _name, engine::Callback<> _onClicked) {
-  AdStrip& strip = engine::Clone(engine::Content::LoadTemplate("templates/standins/ads/" + _name)->GetComponent<AdStrip>());
+  AdStrip& strip =
+      engine::Clone(engine::Content::LoadTemplate("templates/standins/ads/" + _name)->GetComponent<AdStrip>());
   strip.GetObject().KeepAcrossScenes();
   strip.button->OnClick.Add(strip, [_onClicked] { engine::Application::Post(_onClicked); });
   return strip;

@@ -29,7 +29,8 @@ std::string StockOf(const sdk::HouseAdFormat& _format) {
 }  // namespace
 
 HouseAdsStandIn::HouseAdsStandIn()
-    : conversionModelJson(platform::TryReadFile(engine::ContentFiles::Find(CONVERSION_MODEL).value_or("")).value_or("")) {}
+    : conversionModelJson(
+          platform::TryReadFile(engine::ContentFiles::Find(CONVERSION_MODEL).value_or("")).value_or("")) {}
 
 void HouseAdsStandIn::Register(const std::string& _object, QuorAdsEvent::eventId _first, Methods _methods) {
   objectName = _object;
@@ -82,7 +83,11 @@ void HouseAdsStandIn::showPlayable() { Show(AdData::TYPE_PLAYABLE, false); }
 void HouseAdsStandIn::showCachedPlayable() { Show(AdData::TYPE_PLAYABLE, true); }
 void HouseAdsStandIn::loadPanel() { Load(AdData::TYPE_PANEL); }
 
-#define X(Operation, method, Type, key) void HouseAdsStandIn::method(Type _value) { calls.Add(fmt::format(#method " {}", _value)); settings.key = _value; }
+#define X(Operation, method, Type, key)            \
+  void HouseAdsStandIn::method(Type _value) {      \
+    calls.Add(fmt::format(#method " {}", _value)); \
+    settings.key = _value;                         \
+  }
 HOUSE_AD_SETTINGS(X)
 #undef X
 

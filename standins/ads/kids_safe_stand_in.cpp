@@ -36,7 +36,8 @@ bool KidsSafeStandIn::TryOpen(Format _format, int _placementId) {
   const auto send = [&](sdk::KidsSafeEvent _event) {
     return engine::Callback<>(this, [=, this] { Send(_format, _placementId, _event); });
   };
-  AdRequest request{.network = "Family Ads", .onClicked = send(Clicked), .onCompleted = send(Ended), .onClosed = send(Closed)};
+  AdRequest request{
+      .network = "Family Ads", .onClicked = send(Clicked), .onCompleted = send(Ended), .onClosed = send(Closed)};
   if (_format == Format::Video) {
     request.kind = AdRequest::Kind::RewardedVideo;
     request.closing = areVideosClosable ? AdRequest::Closing::AfterWarning : AdRequest::Closing::OnlyAtEnd;

@@ -19,12 +19,21 @@ struct MediationStandIn::Format {
   MediationEvent ready, loadFailed, opened, showFailed, clicked, closed;
 };
 
-const MediationStandIn::Format MediationStandIn::INTERSTITIAL{
-    "interstitial", AdRequest::Kind::Static, 0.006, &MediationStandIn::hasInterstitial, InterstitialReady,
-    InterstitialLoadFailed, InterstitialOpened, InterstitialShowFailed, InterstitialClicked, InterstitialClosed};
-const MediationStandIn::Format MediationStandIn::REWARDED{
-    "rewarded_video", AdRequest::Kind::RewardedVideo, 0.0125, &MediationStandIn::hasRewarded, RewardedReady,
-    RewardedLoadFailed, RewardedOpened, RewardedShowFailed, RewardedClicked, RewardedClosed};
+const MediationStandIn::Format MediationStandIn::INTERSTITIAL{"interstitial",
+                                                              AdRequest::Kind::Static,
+                                                              0.006,
+                                                              &MediationStandIn::hasInterstitial,
+                                                              InterstitialReady,
+                                                              InterstitialLoadFailed,
+                                                              InterstitialOpened,
+                                                              InterstitialShowFailed,
+                                                              InterstitialClicked,
+                                                              InterstitialClosed};
+const MediationStandIn::Format MediationStandIn::REWARDED{"rewarded_video", AdRequest::Kind::RewardedVideo,
+                                                          0.0125,           &MediationStandIn::hasRewarded,
+                                                          RewardedReady,    RewardedLoadFailed,
+                                                          RewardedOpened,   RewardedShowFailed,
+                                                          RewardedClicked,  RewardedClosed};
 
 void MediationStandIn::Init(const std::string& _appKey) {
   calls.Add("Init");

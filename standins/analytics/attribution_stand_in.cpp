@@ -18,7 +18,9 @@ void AttributionStandIn::SetGlobalProperty(const std::string& _name, const std::
   calls.Add(fmt::format("SetGlobalProperty {} {} {}", _name, _value, _override));
 }
 
-void AttributionStandIn::LimitDataSharing(bool _isLimited) { calls.Add(fmt::format("LimitDataSharing {}", _isLimited)); }
+void AttributionStandIn::LimitDataSharing(bool _isLimited) {
+  calls.Add(fmt::format("LimitDataSharing {}", _isLimited));
+}
 
 void AttributionStandIn::Initialize(const sdk::AttributionInstance& _settings) {
   calls.Add(fmt::format("Initialize {}", _settings.sessionTimeoutSeconds));

@@ -9,6 +9,8 @@ using sdk::AdData;
 
 ScriptedAdNetwork& ScriptedAdNetwork::Register(int _serviceId) {
   auto& services = sdk::AdServices::unintialized_ad_services;
+  // The real networks would serve whatever a test has this one refuse.
+  std::erase_if(services, [](const auto& _service) { return !std::dynamic_pointer_cast<ScriptedAdNetwork>(_service); });
   const auto network = std::make_shared<ScriptedAdNetwork>(_serviceId);
   services.insert(services.begin(), network);
   return *network;

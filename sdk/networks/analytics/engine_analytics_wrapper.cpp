@@ -62,7 +62,8 @@ void EngineAnalyticsWrapper::Complete(bool _succeeded) {
   for (const auto& [name, parameters] : std::exchange(waitingEvents, {})) TrackCustomEvent(name, parameters);
 }
 
-void EngineAnalyticsWrapper::TrackCustomEvent(const std::string& _eventName, const platform::Json::Object& _parameters) {
+void EngineAnalyticsWrapper::TrackCustomEvent(const std::string& _eventName,
+                                              const platform::Json::Object& _parameters) {
   if (!initialized_source) {
     waitingEvents.emplace_back(_eventName, _parameters);
   } else if (*initialized_source && !_eventName.empty()) {

@@ -27,14 +27,16 @@ class InterfaceNativeBridge {
   virtual void InitNativeBridge(const std::string& /*_objectName*/) {}
   virtual void Init() {}
 
-#define X(Operation, method, Type, key) virtual void Operation(Type) {}
+#define X(Operation, method, Type, key) \
+  virtual void Operation(Type) {}
   HOUSE_AD_SETTINGS(X)
 #undef X
   virtual void InitSharedData(const std::string& /*_suiteName*/) {}
   virtual void TrackInstall() {}
   virtual void Print(const std::string& /*_tag*/, const std::string& /*_message*/) {}
 
-#define X(Operation, method) virtual void Operation() {}
+#define X(Operation, method) \
+  virtual void Operation() {}
   HOUSE_AD_COMMANDS(X)
 #undef X
   virtual void ShowPanel(bool /*_animated*/, AdOffset /*_offset*/) {}
@@ -65,14 +67,16 @@ class QuorAdsAndroid : public InterfaceNativeBridge {
   void InitNativeBridge(const std::string& _objectName) override;
   void Init() override { Call(&HouseAdPlugin::init); }
 
-#define X(Operation, method, Type, key) void Operation(Type _value) override { Call(&HouseAdPlugin::method, _value); }
+#define X(Operation, method, Type, key) \
+  void Operation(Type _value) override { Call(&HouseAdPlugin::method, _value); }
   HOUSE_AD_SETTINGS(X)
 #undef X
   void Print(const std::string& _tag, const std::string& _message) override {
     Call(&HouseAdPlugin::print, _tag, _message);
   }
 
-#define X(Operation, method) void Operation() override { Call(&HouseAdPlugin::method); }
+#define X(Operation, method) \
+  void Operation() override { Call(&HouseAdPlugin::method); }
   HOUSE_AD_COMMANDS(X)
 #undef X
   void ShowPanel(bool _animated, AdOffset _offset) override { Call(&HouseAdPlugin::showPanel, _animated, _offset); }
@@ -114,7 +118,9 @@ class QuorAdsDummy : public InterfaceNativeBridge {
 class QuorAdsIOS : public InterfaceNativeBridge {
  public:
   void SetInterstitialEventCallbacks(Delegates _delegates) override { Keep(INTERSTITIAL_EVENTS, _delegates); }
-  void SetInterstitialVideoEventCallbacks(Delegates _delegates) override { Keep(INTERSTITIAL_VIDEO_EVENTS, _delegates); }
+  void SetInterstitialVideoEventCallbacks(Delegates _delegates) override {
+    Keep(INTERSTITIAL_VIDEO_EVENTS, _delegates);
+  }
   void SetRewardedVideoEventCallbacks(Delegates _delegates) override { Keep(REWARDED_VIDEO_EVENTS, _delegates); }
   void SetPlayableEventCallbacks(Delegates _delegates) override { Keep(PLAYABLE_EVENTS, _delegates); }
   void SetPanelEventCallbacks(Delegates _delegates) override { Keep(PANEL_EVENTS, _delegates); }

@@ -57,7 +57,8 @@ void QuorAds::Init() {
   for (const auto& operation : std::exchange(waitingForInit, {})) operation();
 }
 
-#define X(Operation, method, Type, key) void QuorAds::Operation(Type _value) { Bridge().Operation(_value); }
+#define X(Operation, method, Type, key) \
+  void QuorAds::Operation(Type _value) { Bridge().Operation(_value); }
 HOUSE_AD_SETTINGS(X)
 #undef X
 
@@ -69,7 +70,10 @@ void QuorAds::Print(const std::string& _tag, const std::string& _message) { Brid
 
 std::optional<ConversionModel> QuorAds::GetConversionModel() { return Bridge().GetConversionModel(); }
 
-#define X(Operation, method) void QuorAds::Operation() { if (is_initialized) Bridge().Operation(); }
+#define X(Operation, method)                  \
+  void QuorAds::Operation() {                 \
+    if (is_initialized) Bridge().Operation(); \
+  }
 HOUSE_AD_COMMANDS(X)
 #undef X
 

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "sdk/core/ads/ad_services.h"
@@ -49,7 +50,9 @@ std::vector<int> PlacementsOf(const AdData& _ad) {
 
 int SelectKeyForLoad(const AdData& _ad) {
   const std::vector<int> ids = PlacementsOf(_ad);
-  return ids[engine::Random::Range(0, static_cast<int>(ids.size()))];
+  // Not the game's generator: when an ad happens to load must not change a seeded run.
+  std::random_device chance;
+  return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(chance)];
 }
 
 }  // namespace
@@ -83,7 +86,8 @@ void SuperAwesomeWrapper::Init() {
   state = STATE_ENABLED;
 }
 
-bool SuperAwesomeWrapper::LoadAd(const std::shared_ptr<AdData>& _ad, const std::optional<AdPreferences>& /*_preferences*/) {
+bool SuperAwesomeWrapper::LoadAd(const std::shared_ptr<AdData>& _ad,
+                                 const std::optional<AdPreferences>& /*_preferences*/) {
   const std::optional<KidsSafeFormat> format = FormatOf(*_ad);
   if (!network || !format || _ad->state != AdData::STATE_EMPTY) return false;
   try {

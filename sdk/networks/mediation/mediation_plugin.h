@@ -10,10 +10,28 @@
 namespace sdk {
 
 enum class MediationEvent {
-  InterstitialReady, InterstitialLoadFailed, InterstitialOpened, InterstitialShowSucceeded, InterstitialShowFailed,
-  InterstitialClicked, InterstitialClosed, RewardedReady, RewardedAvailable, RewardedUnavailable, RewardedLoadFailed,
-  RewardedOpened, RewardedClicked, RewardedGranted, RewardedShowFailed, RewardedClosed, BannerLoaded, BannerLoadFailed,
-  BannerClicked, BannerShown, BannerClosed, BannerLeftApplication
+  InterstitialReady,
+  InterstitialLoadFailed,
+  InterstitialOpened,
+  InterstitialShowSucceeded,
+  InterstitialShowFailed,
+  InterstitialClicked,
+  InterstitialClosed,
+  RewardedReady,
+  RewardedAvailable,
+  RewardedUnavailable,
+  RewardedLoadFailed,
+  RewardedOpened,
+  RewardedClicked,
+  RewardedGranted,
+  RewardedShowFailed,
+  RewardedClosed,
+  BannerLoaded,
+  BannerLoadFailed,
+  BannerClicked,
+  BannerShown,
+  BannerClosed,
+  BannerLeftApplication
 };
 
 struct MediationError {

@@ -15,7 +15,8 @@ int GetVersionPart(size_t _index) {
 }  // namespace
 
 const std::vector<PackageVersion>& QuorTracePackageVersions::packageVersions() {
-  static const std::vector<PackageVersion> versions = {{"Quorvex QuorTrace", "2.0.26", platform::DateTime(2024, 5, 13)}};
+  static const std::vector<PackageVersion> versions = {
+      {"Quorvex QuorTrace", "2.0.26", platform::DateTime(2024, 5, 13)}};
   return versions;
 }
 

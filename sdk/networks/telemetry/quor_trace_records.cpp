@@ -22,8 +22,9 @@ std::string WholeSeconds(double _seconds) { return to_string(static_cast<int64_t
 // Returns whether the text was too long.
 bool Trim(std::string& _text, size_t _limit, const std::string& _eventName, std::string_view _fieldName) {
   if (platform::Utf8Length(_text) <= _limit) return false;
-  engine::Log::Warning(fmt::format("QuorTraceWrapper::AddEventParameter - {}, Name '{}' exceeds {} characters. Trimming...",
-                                   _eventName, _fieldName, _limit));
+  engine::Log::Warning(
+      fmt::format("QuorTraceWrapper::AddEventParameter - {}, Name '{}' exceeds {} characters. Trimming...", _eventName,
+                  _fieldName, _limit));
   _text = platform::Utf8Substring(_text, 0, _limit);
   return true;
 }
@@ -38,7 +39,8 @@ EventParameters ParametersOf(const QuorTraceWrapper::PanelAction& _action) {
 void QuorTraceWrapper::TrackCustomEvent(const std::string& _eventName, const std::string& _category,
                                         const std::string& _action, const std::string& _label,
                                         std::optional<double> _value, engine::Callback<SendResult> _onResult) {
-  if (_eventName.empty()) return engine::Log::Error("QuorTraceWrapper::TrackCustomEvent() - , Name is null or empty ...");
+  if (_eventName.empty())
+    return engine::Log::Error("QuorTraceWrapper::TrackCustomEvent() - , Name is null or empty ...");
   std::string value = _value ? platform::FormatDecimals(*_value, MAX_DECIMALS) : "";
   bool isTrimmed = Trim(value, VALUE_LENGTH_LIMIT, _eventName, "value");
 
@@ -73,7 +75,8 @@ void QuorTraceWrapper::TrackException(const std::string& _exception, const std::
 }
 
 void QuorTraceWrapper::TrackFPS(int _seconds, int _fpsTotal, int _fpsMinute) {
-  TryTrackEvent(EVENT_NAME_FPS, {{"t", to_string(_seconds)}, {"sf", to_string(_fpsTotal)}, {"mf", to_string(_fpsMinute)}});
+  TryTrackEvent(EVENT_NAME_FPS,
+                {{"t", to_string(_seconds)}, {"sf", to_string(_fpsTotal)}, {"mf", to_string(_fpsMinute)}});
 }
 
 void QuorTraceWrapper::TrackLocationFPS(const std::string& _source, int _fps) {
@@ -124,8 +127,12 @@ void QuorTraceWrapper::TrackInstall(const InstallTrackerData& _data) {
                                                 {"r", _data.referrer}});
 }
 
-void QuorTraceWrapper::TrackVovuZodoEvent(const PanelAction& _action) { TryTrackEvent(EVENT_NAME_QXC, ParametersOf(_action)); }
+void QuorTraceWrapper::TrackVovuZodoEvent(const PanelAction& _action) {
+  TryTrackEvent(EVENT_NAME_QXC, ParametersOf(_action));
+}
 
-void QuorTraceWrapper::TrackVovuZodoEventA(const PanelAction& _action) { TryTrackEvent(EVENT_NAME_QXC_A, ParametersOf(_action)); }
+void QuorTraceWrapper::TrackVovuZodoEventA(const PanelAction& _action) {
+  TryTrackEvent(EVENT_NAME_QXC_A, ParametersOf(_action));
+}
 
 }  // namespace sdk

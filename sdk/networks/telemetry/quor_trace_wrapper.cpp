@@ -42,10 +42,16 @@ void DebugLog(std::string_view _color, std::string_view _text) {
 void LogInfo(std::string_view _text) { DebugLog("808080FF", _text); }
 void LogError(std::string_view _text) { DebugLog("FF0000FF", _text); }
 
+// Not from the game's generator, or installations started with the same seed would be one to the service.
+uint64_t DrawRandomBits() {
+  uint64_t bits = 0;
+  for (const unsigned char byte : platform::RandomBytes(sizeof bits)) bits = bits >> 8 | uint64_t{byte} << 56;
+  return bits;
+}
+
 double GetUserEventsPercentage() {
-  constexpr int STEPS = 1 << 30;
   if (!SavedData::HasKey(QuorTraceWrapper::PERCENTAGE_KEY))
-    SavedData::SetDouble(QuorTraceWrapper::PERCENTAGE_KEY, engine::Random::Range(0, STEPS) / double{STEPS});
+    SavedData::SetDouble(QuorTraceWrapper::PERCENTAGE_KEY, std::ldexp(DrawRandomBits() >> 11, -53));
   return SavedData::GetDouble(QuorTraceWrapper::PERCENTAGE_KEY);
 }
 
@@ -54,7 +60,8 @@ std::string GeneratePostParam(const QuorTraceConfig& _config, std::span<const Qu
   if (!_config.value_schema.empty()) body += fmt::format(R"("value_schema": "{}",)", _config.value_schema);
   body += R"("records": [)";
   for (const QuorTraceEvent& event : _events)
-    fmt::format_to(std::back_inserter(body), R"({}{{"value":{}}})", &event == _events.data() ? "" : ",", event.ToJson());
+    fmt::format_to(std::back_inserter(body), R"({}{{"value":{}}})", &event == _events.data() ? "" : ",",
+                   event.ToJson());
   return body += "]}";
 }
 
@@ -175,7 +182,8 @@ void QuorTraceWrapper::OnUpdate() {
   timer += TimeUtils::capped_unscaled_delta_time();
   if (!sessionStartTracked) TestSessionStart();
   if (!initialized) return;
-  for (const std::string& text : std::exchange(heldExceptions, {})) TrackException(text, engine::Scenes::GetActiveName());
+  for (const std::string& text : std::exchange(heldExceptions, {}))
+    TrackException(text, engine::Scenes::GetActiveName());
 }
 
 void QuorTraceWrapper::TestSessionStart() {
@@ -206,14 +214,14 @@ EventConfig* QuorTraceWrapper::GetConfigForEvent(std::string_view _eventName) {
 
 int64_t QuorTraceWrapper::UserID() {
   if (const auto saved = platform::ParseInt64(SavedData::GetString(PSEUDO_ID_LONG_SAVE_KEY))) return *saved;
-  uint64_t bits = 0;
-  for (const unsigned char byte : platform::RandomBytes(sizeof bits)) bits = bits >> 8 | uint64_t{byte} << 56;
-  const auto id = static_cast<int64_t>(bits);
+  const auto id = static_cast<int64_t>(DrawRandomBits());
   SavedData::SetString(PSEUDO_ID_LONG_SAVE_KEY, std::to_string(id));
   return id;
 }
 
-std::string QuorTraceWrapper::UserPercentageString() { return platform::FormatDecimals(userEventsPercentage, MAX_DECIMALS); }
+std::string QuorTraceWrapper::UserPercentageString() {
+  return platform::FormatDecimals(userEventsPercentage, MAX_DECIMALS);
+}
 
 void QuorTraceWrapper::SetUserEventsPercentage(double _percentage) {
   if (std::isnan(_percentage)) return;
@@ -228,7 +236,8 @@ int QuorTraceWrapper::GetVersionCode(const std::string& _version) {
   std::optional<int> code = platform::ParseInt(parts[0]);
   if (code && *code <= 1'000'000)
     code = parts.size() == 3 ? platform::ParseInt(fmt::format("{}{:0>3}{:0>3}", parts[0], parts[1], parts[2])) : 0;
-  if (!code) engine::Log::Error(fmt::format("QuorTraceWrapper::GetVersionCode(string) - '{}' has no version code", _version));
+  if (!code)
+    engine::Log::Error(fmt::format("QuorTraceWrapper::GetVersionCode(string) - '{}' has no version code", _version));
   return code.value_or(0);
 }
 

@@ -38,7 +38,7 @@ TEST_F(StartUpTest, TheGiftIsOwnedBeforeItsChestOpensAndOpensOnce) {
   const auto& inventory = *Equipment::EquipmentManager::Instance();
   EXPECT_EQ(Wallet::GetBalance(CurrencyType::Coins), 500);
   EXPECT_EQ(inventory.GetEquipmentCollectionUniqueData().size(), 1u);
-  EXPECT_EQ(CountLogged("Monetization PreRegistrationGiftGiven PreRegistrationRewardGiven"), 1);
+  EXPECT_EQ(CountLogged("request: Monetization PreRegistrationGiftGiven PreRegistrationRewardGiven"), 1);
 
   Hammer("Open", 30);
   RunFor(1);

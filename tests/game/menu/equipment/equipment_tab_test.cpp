@@ -127,7 +127,7 @@ TEST_F(EquipmentTabTest, RepeatedTapsResetAndMergeOnce) {
   Tap("ResetButton");
   Hammer("ConfirmReset", 3);
   EXPECT_EQ(CurrencyManager::GetBalance(CurrencyType::Coins), 1000);
-  EXPECT_EQ(CountLogged("EquipmentReset"), 1);
+  EXPECT_EQ(CountLogged("request: MainMenu Equipment EquipmentReset"), 1);
   Hammer("Collect", 1);
   Hammer("Equip", 2);
   EXPECT_EQ(Worn(), "bootsrain:1:0:1");

@@ -90,7 +90,7 @@ TEST_F(GeneratorsTest, ARestoredHouseHoldsADaysWork) {
   Tap("FoodMarketHouse");
   Hammer("Take", 3);
   EXPECT_EQ(Coins(), 720);
-  EXPECT_EQ(CountLogged("Kingdom GeneratorRewardCollected FoodMarket"), 1);
+  EXPECT_EQ(CountLogged("request: MainMenu Kingdom GeneratorRewardCollected FoodMarket"), 1);
   EXPECT_FALSE(Generators(Blacksmith).IsAnyGeneratorsWorking());
 }
 
@@ -113,7 +113,7 @@ TEST_F(GeneratorsTest, AnAdDoublesOnlyWhenWatched) {
   Tap("Collect");
   EXPECT_EQ(Coins(), 60);
   EXPECT_EQ(Amount(), 0);
-  EXPECT_EQ(CountLogged("Ads KingdomGenerator2XReward_FoodMarket"), 1);
+  EXPECT_EQ(CountLogged("request: Monetization Ads KingdomGenerator2XReward_FoodMarket"), 1);
 }
 
 TEST_F(GeneratorsTest, TheBadgeComesWhenTheHouseFillsAndGoesWithTheCollection) {

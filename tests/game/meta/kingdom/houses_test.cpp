@@ -28,7 +28,7 @@ TEST_F(HousesTest, NewVillagersAreSavedAtOnceAndShownInTurnOnlyOnce) {
   ASSERT_TRUE(Controller().IsShowingNewVillagers());
   RunFor(1.5);
   EXPECT_THAT(shown, testing::ElementsAre(Church, Sensei, Laboratory));
-  EXPECT_EQ(CountLogged("Kingdom VillagerUnlocked"), 3);
+  EXPECT_EQ(CountLogged("request: MainMenu Kingdom VillagerUnlocked"), 3);
   EXPECT_TRUE(Find<ScrollView>("KingdomView").IsEnabled());
   EXPECT_EQ(KingdomSaver::GetHouseState(FoodMarket), Destroyed);
 }
@@ -50,7 +50,7 @@ TEST_F(HousesTest, HammeringThePriceRestoresAndPaysOnce) {
   Hammer("Pay", 3);
   EXPECT_EQ(Coins(), 700);
   EXPECT_EQ(House(Sensei).GetState(), Restored);
-  EXPECT_EQ(CountLogged("Kingdom HouseRestored Sensei"), 1);
+  EXPECT_EQ(CountLogged("request: MainMenu Kingdom HouseRestored Sensei"), 1);
 }
 
 TEST_F(HousesTest, APopupThatIsClosingNeitherSellsNorBlamesTheVillager) {

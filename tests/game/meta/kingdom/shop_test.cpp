@@ -26,7 +26,7 @@ TEST_F(KingdomShopTest, HammeringThePriceBuysOnceAndLeavesEveryPopupClosable) {
   Find<ButtonBase>("Pay").InvokeOnClick();
   EXPECT_EQ(SaveManager::GetString(BOUGHT), "0|1");
   EXPECT_EQ(Coins(), 250);
-  EXPECT_EQ(CountLogged("Kingdom ChurchPurchases Product_1"), 1);
+  EXPECT_EQ(CountLogged("request: MainMenu Kingdom ChurchPurchases Product_1"), 1);
 
   TapBackground();
   EXPECT_FALSE(IsShown("BLESSED!"));

@@ -67,7 +67,7 @@ TEST_F(MissionsTest, ARunCountsItsStartAtOnceAndItsKillsWhenItIsLeft) {
 
   GoTo(SceneType::MainMenu);
   EXPECT_EQ(Mission("daily_enemies").LoadProgress(), 300);
-  EXPECT_EQ(CountLogged("MainMenu MissionCompleted daily_enemies"), 1);
+  EXPECT_EQ(CountLogged("request: MainMenu MissionCompleted daily_enemies"), 1);
   EXPECT_EQ(Mission("weekly_bosses").LoadProgress(), 1);
 
   // An older stage is not the newest, and the kills are not counted again.

@@ -52,7 +52,7 @@ class MenuTutorialsTest : public Kingdom::KingdomTest {
     std::vector<std::string> steps;
     for (const std::string& line : GetLogged()) {
       const size_t at = line.find(" " + _category + " ");
-      if (!line.starts_with("Analytics") || at == std::string::npos) continue;
+      if (!line.starts_with("Analytics: Track event request") || at == std::string::npos) continue;
       const std::string rest = line.substr(at + _category.size() + 2);
       steps.push_back(rest.substr(0, rest.find_first_of(" \n")));
     }

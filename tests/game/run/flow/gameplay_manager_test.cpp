@@ -62,7 +62,7 @@ TEST_F(GameplayManagerTest, ComingBackFromTheBackgroundPausesUnlessTheFinalBossH
 TEST_F(GameplayManagerTest, OutlastingEveryGoalWinsNothingWithoutAFinalBoss) {
   Start(Survive(2));
   See("Game over");
-  EXPECT_EQ(CountLogged("StageTimerCompleted 1_Meadows UnfinishedStage"), 1);
+  EXPECT_EQ(CountLogged("request: Gameplay StageTimerCompleted 1_Meadows UnfinishedStage"), 1);
   EXPECT_FALSE(StageSaver::IsStageCompleted(StageType::Meadows));
 }
 
@@ -86,7 +86,7 @@ TEST_F(GameplayManagerTest, BossFightsAreCountedUntilAFinalBossFalls) {
   Scenes::LoadNow("DuvodovedGameplay");
   Step();
   KillBoss();
-  EXPECT_EQ(CountLogged("BossDefeated queen_bee  4"), 1);
+  EXPECT_EQ(CountLogged("request: Gameplay BossDefeated queen_bee  4"), 1);
   EXPECT_EQ(FightingStatisticsSaver::GetBossFightAttempt(), 0);
 }
 

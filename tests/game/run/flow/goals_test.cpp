@@ -48,7 +48,7 @@ TEST_F(GoalsTest, EveryKindInTurnWinsTheStageAndFreesItsVillager) {
 
 TEST_F(GoalsTest, AReplayHasNoVillagerAndMayOpenWithItsBoss) {
   Start(Boss(true), [] { StageSaver::StageCompleted(StageType::Meadows); });
-  EXPECT_EQ(CountLogged("StageReplayed 1_Meadows"), 1);
+  EXPECT_EQ(CountLogged("request: Gameplay StageReplayed 1_Meadows"), 1);
   EXPECT_TRUE(GameplayManager::GetArenaController()->IsArenaExist());
   KillBoss();
   WalkToPortal();
