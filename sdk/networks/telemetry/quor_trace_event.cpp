@@ -11,6 +11,25 @@ namespace {
 
 constexpr size_t STRING_BUILDER_LENGTH = 256;
 
+constexpr char KEY_TIMESTAMP[] = "t";
+constexpr char KEY_INSTALL_TIMESTAMP[] = "it";
+constexpr char KEY_USER_ID[] = "uid";
+constexpr char KEY_SESSION_NUMBER[] = "sn";
+constexpr char KEY_APP_ID[] = "aid";
+constexpr char KEY_APP_VERSION_CODE[] = "av";
+constexpr char KEY_EVENT_NAME[] = "ev";
+constexpr char KEY_COUNTRY[] = "c";
+constexpr char KEY_PLATFORM[] = "p";
+constexpr char KEY_MAJOR_VERSION[] = "qtmaj";
+constexpr char KEY_MINOR_VERSION[] = "qtmin";
+constexpr char KEY_INSTALL_SOURCE_NAME[] = "istn";
+constexpr char KEY_INSTALL_SOURCE_MEDIUM[] = "istm";
+constexpr char KEY_INSTALL_SOURCE_SOURCE[] = "ists";
+constexpr char KEY_AB_TEST_ID[] = "abid";
+constexpr char KEY_AB_TEST_VARIANT_ID[] = "abv";
+constexpr char KEY_EVENT_PARAMETERS[] = "ep";
+constexpr char KEY_USER_PARAMETERS[] = "up";
+
 // Appends the members of a record to a text. Every scalar is written as a string, and what is absent is left out.
 class RecordWriter {
  public:
@@ -69,24 +88,24 @@ const std::string& QuorTraceEvent::ToJson() const {
   text.reserve(STRING_BUILDER_LENGTH);
   text = '{';
   RecordWriter record(text);
-  record.Write("t", timeStamp);
-  record.Write("it", installTimeStamp);
-  record.Write("uid", userID);
-  record.Write("sn", sessionNumber);
-  record.Write("aid", appID);
-  record.Write("av", appVersionCode);
-  record.Write("ev", eventName);
-  record.Write("c", country);
-  record.Write("p", platform);
-  record.Write("qtmaj", majorVersion);
-  record.Write("qtmin", minorVersion);
-  record.Write("istn", installSourceName);
-  record.Write("istm", installSourceMedium);
-  record.Write("ists", installSourceSource);
-  record.Write("abid", abTestId);
-  record.Write("abv", abTestVariantId);
-  record.Write("ep", eventParameters);
-  record.Write("up", userParameters);
+  record.Write(KEY_TIMESTAMP, timeStamp);
+  record.Write(KEY_INSTALL_TIMESTAMP, installTimeStamp);
+  record.Write(KEY_USER_ID, userID);
+  record.Write(KEY_SESSION_NUMBER, sessionNumber);
+  record.Write(KEY_APP_ID, appID);
+  record.Write(KEY_APP_VERSION_CODE, appVersionCode);
+  record.Write(KEY_EVENT_NAME, eventName);
+  record.Write(KEY_COUNTRY, country);
+  record.Write(KEY_PLATFORM, platform);
+  record.Write(KEY_MAJOR_VERSION, majorVersion);
+  record.Write(KEY_MINOR_VERSION, minorVersion);
+  record.Write(KEY_INSTALL_SOURCE_NAME, installSourceName);
+  record.Write(KEY_INSTALL_SOURCE_MEDIUM, installSourceMedium);
+  record.Write(KEY_INSTALL_SOURCE_SOURCE, installSourceSource);
+  record.Write(KEY_AB_TEST_ID, abTestId);
+  record.Write(KEY_AB_TEST_VARIANT_ID, abTestVariantId);
+  record.Write(KEY_EVENT_PARAMETERS, eventParameters);
+  record.Write(KEY_USER_PARAMETERS, userParameters);
   return text += '}';
 }
 

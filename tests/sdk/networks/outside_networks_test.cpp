@@ -1,0 +1,181 @@
+#include "sdk/core/runtime/sdk_debug.h"
+#include "sdk/core/store/saved_data.h"
+#include "standins/ads/kids_safe_stand_in.h"
+#include "standins/ads/mediation_stand_in.h"
+#include "standins/analytics/attribution_stand_in.h"
+#include "tests/sdk/networks/networks_test.h"
+
+namespace sdk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::Pair;
+using testing::SizeIs;
+
+class Mediation : public NetworksTest {
+ protected:
+  standins::MediationStandIn& plugin = *services.mediation;
+};
+
+TEST_F(Mediation, AChildIsDeclaredToEveryNetworkBeforeTheStart) {
+  Start();
+  const auto& calls = plugin.calls.Entries();
+  EXPECT_THAT(Texts(calls.begin(), std::ranges::find(calls, "Init")),
+              ElementsAre("consent=false", "do_not_sell=true", "is_child_directed=true", "is_deviceid_optout=true",
+                          "network_a_family_certified=true", "network_a_child_directed=true",
+                          "network_a_under_age_of_consent=true", "network_a_max_content_rating=MAX_AD_CONTENT_RATING_G",
+                          "network_b_coppa=true", "network_c_coppa=true", "network_d_age_restricted=true",
+                          "network_e_mixed_audience=true"));
+  EXPECT_THAT(plugin.segment.customs, ElementsAre(Pair("newUser", "1"), Pair("under3SessionsUser", "1")));
+  EXPECT_EQ(plugin.appKey, "mediation-demo");
+  EXPECT_EQ(CountDebugLogged("Ad Exchange Mediation: Initialized with app key: **********demo"), 1);
+  EXPECT_EQ(CountDebugLogged("mediation-demo") + CountLogged("mediation-demo"), 0);
+}
+
+TEST_F(Mediation, AnAdultWhoConsentsSharesTheDeviceIdAndTestModeOpensTheSuite) {
+  DeclareAdult(true);
+  SavedData::SetInt(SDKDebug::TestModeKey(SDKDebug::ServiceName::IronSourceMediation), 1);
+  Start();
+  EXPECT_EQ(plugin.appKey, "mediation-demo-no-comp");
+  EXPECT_THAT(plugin.calls.Entries(),
+              IsSupersetOf({"consent=true", "do_not_sell=true", "is_child_directed=false", "is_deviceid_optout=false",
+                            "network_b_coppa=false", "is_test_suite=enable", "LaunchTestSuite"}));
+  EXPECT_THAT(plugin.calls.Entries(), Not(testing::Contains(HasSubstr("rating"))));
+}
+
+TEST_F(Mediation, AnAdultWhoRefusesIsOptedOut) {
+  DeclareAdult(false);
+  Start();
+  EXPECT_THAT(plugin.calls.Entries(), IsSupersetOf({"consent=false", "is_deviceid_optout=true"}));
+}
+
+TEST_F(Mediation, WithoutKeysNeitherOutsideNetworkIsCalled) {
+  appConfig.Set("ad_networks", Json::Parse(R"([{"ad_network_id": 7, "title": "A", "settings": {"enabled": true}},
+                                               {"ad_network_id": 3, "title": "B", "settings": {"enabled": true}}])"));
+  Start();
+  AdServices::OnApllicationPause(true);
+  EXPECT_FALSE(AdServices::CanShowAd(PLACE, true));
+  EXPECT_THAT(plugin.calls.Entries(), SizeIs(0));
+  EXPECT_THAT(services.kidsSafe->calls.Entries(), SizeIs(0));
+}
+
+TEST_F(Mediation, ARewardCountsUntilTheFifthUpdateAfterTheClose) {
+  OfferOnly(AdService::SERVICE_IRONSOURCE, {"video"});
+  Start();
+  for (const int frames : {4, 5}) {
+    plugin.rewardDelayFrames = frames;
+    ASSERT_TRUE(Show());
+    RunFor(7);
+  }
+  EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(Mediation, LateImpressionDataIsASecondShowAndDoesNotReachTheNextAd) {
+  OfferOnly(AdService::SERVICE_IRONSOURCE, {"interstitial"});
+  Start();
+  plugin.impressionDelay = 3;
+  ASSERT_TRUE(Show());
+  Tap("CloseAd");
+  RunFor(4);
+  EXPECT_THAT(Parameters("ad_impression"),
+              ElementsAre(Not(HasSubstr(R"("r":)")), HasSubstr(R"("r":"0.006","c":"USD")")));
+  EXPECT_THAT(services.attribution->revenues.Entries(),
+              ElementsAre(AdRevenue{"Ad Exchange", "USD", 0.006, "1", "Bidding", "auction-1", "network_a",
+                                    "watch_ad_button", "interstitial"}));
+
+  plugin.impressionDelay.reset();
+  ASSERT_TRUE(Show());
+  Tap("AdLink");
+  Tap("CloseAd");
+  Step(2);
+  ASSERT_THAT(Tracked("click"), SizeIs(1));
+  EXPECT_EQ(Tracked("click")[0].Parameter("ad_source"), "");
+}
+
+TEST_F(Mediation, ABannerNeedsPreferencesAndStaysHiddenUntilShown) {
+  OfferOnly(AdService::SERVICE_IRONSOURCE, {"banner"});
+  Start();
+  EXPECT_EQ(plugin.calls.Count("Load banner"), 0);
+  AdServices::SetAdLoadPreferences({AdPreferences::BannerSize::SMART, AdPreferences::BannerPosition::BOTTOM});
+  ASSERT_TRUE(RunUntil([] { return AdServices::CanShowAd(PLACE); }));
+  EXPECT_FALSE(engine::Object::Find("BannerAd"));
+
+  ASSERT_TRUE(Show());
+  EXPECT_EQ(Unit("banner").ad_service->state, AdService::STATE_ENABLED);
+  EXPECT_THAT(BoxOf("BannerAd"), IsBox(0, 0, 1080, 160));
+  Tap("BannerAd");
+  AdServices::HideBannerAd();
+  Step(2);
+  EXPECT_FALSE(engine::Object::Find("BannerAd"));
+  EXPECT_THAT(Tracked("click"), SizeIs(1));
+}
+
+class KidsSafe : public NetworksTest {
+ protected:
+  standins::KidsSafeStandIn& plugin = *services.kidsSafe;
+};
+
+TEST_F(KidsSafe, LoadsAnyPlacementOfItsListAndShowsTheFirstThatIsReady) {
+  OfferOnly(AdService::SERVICE_SUPER_AWESOME, {"video"});
+  DeclareAdult(true);
+  Start();
+  EXPECT_EQ(plugin.calls.Count("Load 102 video"), 1);
+
+  AdService& service = *Unit("video").ad_service;
+  Unit("video").key_no_comp = "7;x;303;202";
+  for (int i = 0; i < 200; ++i) {
+    Unit("video").SetEmpty();
+    service.LoadAd(service.ads[0], {});
+  }
+  for (const int id : {7, 0, 303, 202}) EXPECT_GT(plugin.calls.Count(fmt::format("Load {} video", id)), 0) << id;
+  Step();
+
+  plugin.loaded.clear();
+  EXPECT_FALSE(service.ShowAd(service.ads[0]));
+  EXPECT_EQ(Unit("video").state, AdData::STATE_EMPTY);
+  plugin.loaded = {{KidsSafeFormat::Video, 202}, {KidsSafeFormat::Video, 303}};
+  EXPECT_TRUE(service.ShowAd(service.ads[0]));
+  EXPECT_EQ(plugin.calls.Entries().back(), "Play 303 video");
+}
+
+TEST_F(KidsSafe, ItsWarningHoldsTheVideoAndAStrayCloseChangesNothing) {
+  OfferOnly(AdService::SERVICE_SUPER_AWESOME, {"video"});
+  Start();
+  ASSERT_TRUE(Show());
+  Tap("CloseAd");
+  RunFor(2);
+  Tap("KeepWatching");
+  EXPECT_TRUE(IsShown("Reward in 5"));
+  RunFor(7);
+  EXPECT_THAT(answers, ElementsAre(true));
+
+  plugin.Send(KidsSafeFormat::Video, 101, KidsSafeEvent::Closed);
+  EXPECT_EQ(Unit("video").state, AdData::STATE_LOADED);
+  EXPECT_THAT(Tracked("finished"), SizeIs(1));
+}
+
+TEST_F(KidsSafe, VideosCannotBeClosedUnlessConfiguredSo) {
+  SetSetting("super_awesome_skipable_ads", false);
+  OfferOnly(AdService::SERVICE_SUPER_AWESOME, {"video"});
+  Start();
+  ASSERT_TRUE(Show());
+  EXPECT_FALSE(engine::Object::Find("CloseAd"));
+}
+
+TEST_F(KidsSafe, AnInterstitialReachesTelemetryWhenShownAndAttributionWhenTheNextLoads) {
+  OfferOnly(AdService::SERVICE_SUPER_AWESOME, {"interstitial"});
+  Start();
+  ASSERT_TRUE(Show());
+  EXPECT_THAT(Records("ad_impression"), SizeIs(1));
+  EXPECT_THAT(services.attribution->revenues.Entries(), SizeIs(0));
+  Tap("CloseAd");
+  RunFor(0.2);
+  EXPECT_THAT(Records("ad_impression"), SizeIs(1));
+  EXPECT_THAT(services.attribution->revenues.Entries(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace sdk
