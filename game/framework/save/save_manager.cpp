@@ -6,6 +6,7 @@
 #include "game/framework/save/runtime_save_manager.h"
 #include "game/framework/save/string_array_saver.h"
 #include "platform/text/numbers.h"
+#include "sdk/devtools/snapshots/game_snapshot_controller.h"
 
 namespace Prototypes {
 namespace {
@@ -29,6 +30,10 @@ void SaveManager::OnCreate() {
   // These events follow the components' own hooks, so whatever those saved is written too.
   Application::OnPause.Add(this, WritePendingChanges);
   Application::OnQuit.Add(this, WritePendingChanges);
+
+  sdk::GameSnapshotController::SnapshotStartingEvent.Add(this, WritePendingChanges);
+  // Otherwise the next autosave would put the old progress back, under the old key.
+  sdk::GameSnapshotController::SavedDataReplacedEvent.Add(this, ReloadFromDisk);
 }
 
 void SaveManager::OnDestroy() {

@@ -31,8 +31,10 @@ struct ConsoleSettings {
   std::string KEY;
   // Shown in the "General" tab, below what the build knows about itself.
   std::string buildInfo;
+  // The https origin of the snapshot web service. Without one there are only local snapshots.
+  std::string snapshotService;
 };
-BOOST_DESCRIBE_STRUCT(ConsoleSettings, (), (KEY, buildInfo))
+BOOST_DESCRIBE_STRUCT(ConsoleSettings, (), (KEY, buildInfo, snapshotService))
 
 // What differs from one deployment to the next. The application fills it in before the first scene loads.
 struct SdkSettings {
