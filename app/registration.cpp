@@ -3,6 +3,7 @@
 #include "engine/runtime/register_engine.h"
 #include "game/combat/register_enemies.h"
 #include "game/combat/register_hero.h"
+#include "game/devtools/register_game_devtools.h"
 #include "game/framework/audio/ad_audio_suspension.h"
 #include "game/framework/register_framework.h"
 #include "game/menu/register_menu.h"
@@ -30,6 +31,7 @@ void RegisterContentTypes() {
   Prototypes::Kingdom::RegisterKingdomData();
   Prototypes::Duvodoved::Gameplay::RegisterEnemies();
   Prototypes::Duvodoved::Gameplay::RegisterHero();
+  Prototypes::RegisterGameDevTools();
 }
 
 void RunLoadHooks() {

@@ -6,6 +6,7 @@
 #include "game/combat/player/player.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/combat/world/environment_manager.h"
+#include "game/devtools/helpers/debug_bosses_rewards_giver.h"
 #include "game/framework/analytics/analytics_manager.h"
 #include "game/framework/audio/audio_system.h"
 #include "game/framework/shell/game_manager.h"
@@ -212,6 +213,13 @@ void GameplayManager::UserGameEndRequest() {
 void GameplayManager::ReturnToMainMenu() {
   gameplayAudioManager.StopThemeMusic();
   GameManager::Instance()->ChangeScene(SceneType::MainMenu);
+}
+
+void GameplayManager::DebugForceCompleteLevel() {
+  if (!hasStarted || hasEnded) return;
+  statisticsManager->GetFightingStatistics().ForceSetFinalBossDefeated();
+  DebugBossesRewardsGiver::GiveRemainingBossesRewards(*GetStageGoalsController(),
+                                                      {this, &GameplayManager::LevelEndDetected});
 }
 
 void GameplayManager::TrackBossFightDeath() const {

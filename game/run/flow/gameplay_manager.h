@@ -101,6 +101,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void UserGameEndRequest();
   void ReturnToMainMenu();
 
+  // Cheats. The first wins the stage, with the rewards of the bosses that are left.
+  void DebugForceCompleteLevel();
   void DebugForceEndLevel() { LevelEndDetected(); }
 
  private:

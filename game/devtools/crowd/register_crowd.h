@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes::Tests::PerformanceTest {
+
+void RegisterCrowd();
+
+}  // namespace Prototypes::Tests::PerformanceTest

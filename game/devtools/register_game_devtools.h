@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Prototypes {
+
+void RegisterGameDevTools();
+
+}  // namespace Prototypes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "sdk/devtools/quadtree/box.h"
+
+// Nodes and items know each other only through Refs, so either may go first. An item must therefore be Tracked.
+namespace sdk::Quadtree {
+
+template <class TItem, class TNode>
+class NodeBase;
+
+// A whole tree, as its nodes, items and users see it.
+template <class TItem, class TNode>
+struct IQuadtreeRoot {
+  virtual ~IQuadtreeRoot() = default;
+
+  virtual bool IsInitialized() const = 0;
+  virtual TNode& GetCurrentRootNode() const = 0;
+  virtual float GetMinimumPossibleNodeSize() const = 0;
+
+  // Grows the tree until the item fits. One whose box is not finite is left out, with an error.
+  virtual void Insert(TItem& _item) = 0;
+  // Doubles the tree, towards larger and smaller coordinates by turns. At the limit of a float it stays as it is.
+  virtual void Expand() = 0;
+  // Every item whose box touches `_bounds`, and maybe others nearby.
+  virtual std::vector<engine::Ref<TItem>> Find(const Box& _bounds) const = 0;
+  virtual void Remove(TItem& _item) = 0;
+  // The tree keeps the size that it has grown to.
+  virtual void Clear() = 0;
+};
+
+// Something that a tree can hold, in one node at a time.
+template <class TItem, class TNode>
+class IItem {
+ public:
+  virtual ~IItem() = default;
+
+  virtual Box GetBounds() const = 0;
+  // For the log.
+  virtual std::string ToString() const = 0;
+  // A root on this item's object, or above it, has just been emptied and is ready.
+  virtual void QuadTree_Root_Initialized(IQuadtreeRoot<TItem, TNode>& /*_root*/) {}
+
+  // Empty while it is in no tree.
+  const engine::Ref<TNode>& GetParentNode() const { return parentNode; }
+
+ private:
+  friend class NodeBase<TItem, TNode>;
+
+  engine::Ref<TNode> parentNode;
+};
+
+}  // namespace sdk::Quadtree

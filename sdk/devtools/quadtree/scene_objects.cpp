@@ -1,0 +1,27 @@
+#include "sdk/devtools/quadtree/scene_objects.h"
+
+#include "engine/render/drawable.h"
+
+namespace sdk::Quadtree {
+
+engine::Ref<IQuadtreeRoot<SceneObjectItem, Node<SceneObjectItem>>> SceneObjectItem::FindOwnRoot() const {
+  const auto tree = GetComponent<SceneObjectQuadtreeRoot>();
+  return tree && tree->IsInitialized() ? tree : nullptr;
+}
+
+Box RendererItem::GetBounds() const {
+  // An item on an inactive object can be inserted before it has woken.
+  const engine::Rect area = (renderer ? renderer : GetComponent<engine::Drawable>())->GetBounds();
+  const engine::Vec2 center = area.Center();
+  return {{center.x, GetTransform().GetPosition().y, center.y}, engine::FromGround(area.size / 2.0f)};
+}
+
+void RendererItem::Init() {
+  renderer = GetComponent<engine::Drawable>();
+  if (!renderer) return engine::Log::Error("A RendererItem needs a drawable on its object " + GetName());
+  // One object must not be found twice.
+  if (GetComponent<RendererItem>() != this) return DestroyComponent();
+  SceneObjectItem::Init();
+}
+
+}  // namespace sdk::Quadtree

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sdk/devtools/quadtree/quadtree_component_root.h"
+#include "sdk/devtools/quadtree/scene_object_item_base.h"
+
+namespace engine {
+class Drawable;
+}
+
+namespace sdk::Quadtree {
+
+// What a tree of scene objects holds.
+class SceneObjectItem : public SceneObjectItemBase<SceneObjectItem, Node<SceneObjectItem>> {
+  engine::Ref<IQuadtreeRoot<SceneObjectItem, Node<SceneObjectItem>>> FindOwnRoot() const override;
+
+  BOOST_DESCRIBE_CLASS(SceneObjectItem, (SceneObjectItemBase), (), (), ())
+};
+
+// An item whose box is that of the drawable on its object, lying flat at the object's height.
+class RendererItem final : public SceneObjectItem {
+ public:
+  Box GetBounds() const override;
+  engine::Object& GetSceneObject() const override { return GetObject(); }
+
+ private:
+  void Init() override;
+
+  engine::Ref<engine::Drawable> renderer;
+  BOOST_DESCRIBE_CLASS(RendererItem, (SceneObjectItem), (), (), ())
+};
+
+// A tree of scene objects.
+class SceneObjectQuadtreeRoot : public QuadtreeComponentRoot<SceneObjectItem, Node<SceneObjectItem>> {
+  BOOST_DESCRIBE_CLASS(SceneObjectQuadtreeRoot, (QuadtreeComponentRoot), (), (), ())
+};
+
+// The same, except that an item added to its object later does not find it.
+class SceneObjectRootNode : public QuadtreeComponentRoot<SceneObjectItem, Node<SceneObjectItem>> {
+  BOOST_DESCRIBE_CLASS(SceneObjectRootNode, (QuadtreeComponentRoot), (), (), ())
+};
+
+}  // namespace sdk::Quadtree

@@ -1,0 +1,138 @@
+#include <limits>
+
+#include "sdk/devtools/quadtree/scene_objects.h"
+#include "tests/support/engine_test.h"
+
+namespace sdk::Quadtree {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Box At(float _x, float _z, float _extent = 0.25f) { return {{_x, 0, _z}, {_extent, 0, _extent}}; }
+
+struct Crate : Tracked, IItem<Crate, Node<Crate>> {
+  explicit Crate(Box _box = {}) : box(_box) {}
+  Box GetBounds() const override { return box; }
+  std::string ToString() const override { return "crate"; }
+
+  Box box;
+};
+
+struct QuadtreeTest : EngineTest {
+  Node<Crate>& Top() { return tree.GetCurrentRootNode(); }
+
+  QuadtreeRoot<Crate> tree{Vec3(0), {64, 0, 64}};
+};
+
+TEST_F(QuadtreeTest, LowerEdgesBelongToANodeAndUpperOnesDoNot) {
+  using enum IntraLocation;
+  const std::pair<Box, IntraLocation> cases[] = {
+      {At(-2, 1, 1), UPPER_LEFT},     {At(1, 1, 1), UPPER_RIGHT},     {At(1, -2, 1), LOWER_RIGHT},
+      {At(-2, -2, 1), LOWER_LEFT},    {At(-2, -1, 1), SPANNING_LEFT}, {At(1, 0, 1), SPANNING_RIGHT},
+      {At(-1, 1, 1), SPANNING_UPPER}, {At(0, -2, 1), SPANNING_LOWER}, {At(-1, -1, 1), SPANNING}};
+  for (const auto& [box, location] : cases) EXPECT_EQ(Top().Location(box), location);
+  EXPECT_TRUE(Top().Contains(At(-31, -31, 1)));
+  EXPECT_FALSE(Top().Contains(At(31, 0, 1)));
+  EXPECT_FALSE(Top().Contains(At(0, 31, 1)));
+}
+
+TEST_F(QuadtreeTest, GrowsByTurnsAndKeepsItsSizeWhenCleared) {
+  const Node<Crate>* first = &Top();
+  Crate far(At(-40.5f, 0.5f)), middle(At(-32, -32));
+  tree.Insert(far);
+  tree.Insert(middle);
+  EXPECT_EQ(Top().GetBounds().center, Vec3(-32, 0, -32));
+  EXPECT_EQ(Top().GetSubNodes()[1]->GetSubNodes()[3].get(), first);
+  EXPECT_EQ(far.GetParentNode()->GetBounds().Size().x, 1);
+
+  tree.Clear();
+  EXPECT_FALSE(far.GetParentNode());
+  EXPECT_FALSE(middle.GetParentNode());
+  tree.Expand();
+  EXPECT_EQ(Top().GetBounds().Min(), Vec3(-160, 0, -160));
+  EXPECT_EQ(Top().GetBounds().Size().x, 512);
+}
+
+TEST_F(QuadtreeTest, GivesAWholeLeafButFiltersAQueryThatCrossesALine) {
+  Crate crate(At(4.1f, 4.1f, 0.05f));
+  tree.Insert(crate);
+  EXPECT_THAT(tree.Find(At(4.8f, 4.8f, 0.1f)), ElementsAre(&crate));
+  EXPECT_THAT(tree.Find(At(4.95f, 4.8f, 0.1f)), IsEmpty());
+}
+
+TEST_F(QuadtreeTest, RemovesAnItemFromItsHolderWhereverItHasMoved) {
+  Crate crate(At(16, 16));
+  tree.Insert(crate);
+  const Ref<Node<Crate>> holder = crate.GetParentNode();
+  crate.box = At(20.5f, 20.5f);
+  holder->Update(crate, false);
+  EXPECT_EQ(crate.GetParentNode(), holder);
+
+  tree.Remove(crate);
+  EXPECT_TRUE(Top().IsEmpty());
+  EXPECT_FALSE(crate.GetParentNode());
+  EXPECT_THAT(holder->GetSubNodes(), IsEmpty());
+  EXPECT_EQ(Top().GetSubNodes().size(), 4u);
+}
+
+TEST_F(QuadtreeTest, FindsEveryTouchingItemOnceWhileTheyWander) {
+  std::vector<Crate> crates(150);
+  for (Crate& crate : crates) {
+    crate.box = At(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(0.0f, 2.0f));
+    tree.Insert(crate);
+  }
+  for (int round = 0; round < 100; ++round) {
+    for (Crate& crate : crates) {
+      crate.box.center += FromGround(Random::InsideUnitCircle() * 4.0f);
+      round % 10 == 0 ? tree.Insert(crate) : crate.GetParentNode()->Update(crate, Random::Value() < 0.3f);
+    }
+    const Box query = At(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(0.0f, 15.0f));
+    const auto found = tree.Find(query);
+    for (Crate& crate : crates) {
+      ASSERT_TRUE(!crate.box.Intersects(query) || std::count(found.begin(), found.end(), &crate) == 1);
+    }
+    ASSERT_EQ(tree.Find(At(0, 0, 1e6f)).size(), crates.size());
+  }
+}
+
+TEST_F(QuadtreeTest, RefusesWhatWouldNeverEnd) {
+  using Limits = std::numeric_limits<float>;
+  for (const float x : {Limits::quiet_NaN(), Limits::infinity(), Limits::max()}) {
+    Crate crate(At(x, 0));
+    tree.Insert(crate);
+    EXPECT_FALSE(crate.GetParentNode());
+  }
+  EXPECT_EQ(CountLogged("Tree root expansion failed for item crate"), 3);
+  EXPECT_THROW(QuadtreeRoot<Crate>(Vec3(0), Vec3(64), 0), std::invalid_argument);
+  EXPECT_THROW(QuadtreeRoot<Crate>(Vec3(0), Vec3(0)), std::invalid_argument);
+}
+
+TEST_F(QuadtreeTest, ItemsBelowARootJoinItFollowTheirObjectsAndLeaveWhenDisabled) {
+  LoadScene(R"(
+children:
+  Tree:
+    SceneObjectQuadtreeRoot: {}
+    children:
+      Fox: {position: [5, 0, 5], rotation: [90, 0, 0], SpriteRenderer: {sprite: art/hero/idle}, RendererItem: {}}
+)");
+  Step();
+  auto& root = Find<SceneObjectQuadtreeRoot>("Tree");
+  auto& fox = Find<SceneObjectItem>("Fox");
+  EXPECT_THAT(root.Find(At(5, 5)), ElementsAre(&fox));
+
+  fox.GetTransform().SetPosition({-100, 0, 70});
+  Step();
+  EXPECT_THAT(root.Find(At(5, 5)), IsEmpty());
+  EXPECT_THAT(root.Find(At(-100, 70)), ElementsAre(&fox));
+
+  root.SetEnabled(false);
+  root.SetEnabled(true);
+  EXPECT_THAT(root.Find(At(0, 0, 500)), ElementsAre(&fox));
+  fox.SetEnabled(false);
+  EXPECT_TRUE(root.GetCurrentRootNode().IsEmpty());
+}
+
+}  // namespace
+}  // namespace sdk::Quadtree
