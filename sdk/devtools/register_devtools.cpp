@@ -12,12 +12,14 @@
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/logs/log_entry.h"
+#include "sdk/devtools/pages/saved_data/register_saved_data.h"
 #include "sdk/devtools/quadtree/scene_objects.h"
 
 namespace sdk {
 
 void RegisterDevTools() {
   engine::RegisterTypes<Quadtree::SceneObjectQuadtreeRoot, Quadtree::SceneObjectRootNode, Quadtree::RendererItem>();
+  RegisterSavedDataPage();
   engine::RegisterTypes<DebugConsole, Console, Input, ActionButton, ButtonResize>();
   engine::RegisterTypes<ContentText, LogEntry, ContentSDKDebugging, SDKDebuggingEntry, SDKDebuggingLogEntry>();
 }
