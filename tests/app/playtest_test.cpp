@@ -44,8 +44,9 @@ TEST_F(PlaytestProgram, AFailedLineIsReportedWithItsNumber) {
 }
 
 TEST_F(PlaytestProgram, TheSameScriptGivesTheSameRun) {
+  platform::WriteFile(folder / "run.play", "autoplay 120\nshot end.png");
   const auto run = [this] {
-    ChildProcess playtest(Playing("key Right 1\nkey Up 0.3\ndrag 540 150 540 400 0.1\nwait 0.2\nui\nshot end.png"));
+    ChildProcess playtest({Folders::Program() / "playtest", "--shots", folder.Path(), folder / "run.play"});
     EXPECT_EQ(playtest.Wait(), 0) << playtest.GetErrors();
     return platform::ReadFile(folder / "end.png");
   };
