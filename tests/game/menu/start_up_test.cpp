@@ -18,6 +18,8 @@ class StartUpTest : public MenuTest {
 TEST_F(StartUpTest, OfflineThereIsNeitherBonusNorGift) {
   Config::SIMULATE_NETWORK_ERROR = true;
   OpenMenu({{"last_login_bonus_date", "2001-01-01T00:00:00"}, {"pre_registration_reward_given", "0"}});
+  RunFor(1);
+  Shot("offline.png");
   Tap("Okay");
   RunFor(1);
   EXPECT_EQ(CountLogged("Wait 24 hours"), 0);

@@ -4,28 +4,20 @@
 
 #include "game/framework/shell/game_manager.h"
 #include "game/menu/stages/stage_type.h"
-#include "tests/playtest/save_file.h"
-#include "tests/support/game_test.h"
+#include "tests/game/menu/menu_test.h"
 
 // The real game, for a player who is past the menu's tutorials and has opened all stages.
-class ScreensTest : public GameTest {
+class ScreensTest : public Prototypes::MenuTest {
  protected:
-  void EnterLobby(Prototypes::StageType _selected = Prototypes::StageType::Desert,
-                  const std::function<void()>& _prepare = {}) {
-    for (const char* flag : {"privacy_settings_collected", "KingdomTutorialtutorial_completed_save_key",
-                             "MainMenuEquipmenttutorial_completed_save_key", "pre_registration_reward_given"}) {
-      playtest::SeedSave(flag, "1");
-    }
-    playtest::SeedSave("last_login_bonus_date", "2099-01-01T00:00:00");
-    playtest::SeedSave("last_completed_stage_save_key", "6");
-    playtest::SeedSave("last_selected_stage_save_key", std::to_string(static_cast<int>(_selected)));
-    Launch(_prepare);
-    Logged("Scene loaded: MainMenu");
-    RunFor(0.5);
+  void EnterLobby(
+      Prototypes::StageType _selected = Prototypes::StageType::Desert, const std::function<void()>& _prepare = [] {}) {
+    OpenMenu({{"last_completed_stage_save_key", "6"},
+              {"last_selected_stage_save_key", std::to_string(static_cast<int>(_selected))}},
+             _prepare);
   }
 
-  void EnterRun(Prototypes::StageType _stage = Prototypes::StageType::Desert,
-                const std::function<void()>& _prepare = {}) {
+  void EnterRun(
+      Prototypes::StageType _stage = Prototypes::StageType::Desert, const std::function<void()>& _prepare = [] {}) {
     EnterLobby(_stage, _prepare);
     Prototypes::GameManager::Instance()->ChangeScene(Prototypes::SceneType::Gameplay);
     Logged("Scene loaded: Gameplay");
