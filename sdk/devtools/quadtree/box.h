@@ -27,7 +27,8 @@ struct Box {
 
  private:
   bool Overlaps(const Box& _other, int _axis) const {
-    return Min()[_axis] <= _other.Max()[_axis] && Max()[_axis] >= _other.Min()[_axis];
+    return center[_axis] - extents[_axis] <= _other.center[_axis] + _other.extents[_axis] &&
+           center[_axis] + extents[_axis] >= _other.center[_axis] - _other.extents[_axis];
   }
 
   BOOST_DESCRIBE_CLASS(Box, (), (center, extents), (), ())

@@ -25,7 +25,7 @@ struct IQuadtreeRoot {
   virtual void Insert(TItem& _item) = 0;
   // Doubles the tree, towards larger and smaller coordinates by turns. At the limit of a float it stays as it is.
   virtual void Expand() = 0;
-  // Every item whose box touches `_bounds`, and maybe others nearby.
+  // Every item whose box, when it was last inserted or updated, touched `_bounds`, and maybe others nearby.
   virtual std::vector<engine::Ref<TItem>> Find(const Box& _bounds) const = 0;
   virtual void Remove(TItem& _item) = 0;
   // The tree keeps the size that it has grown to.
@@ -51,6 +51,8 @@ class IItem {
   friend class NodeBase<TItem, TNode>;
 
   engine::Ref<TNode> parentNode;
+  // Its place among that node's items.
+  size_t slot = 0;
 };
 
 }  // namespace sdk::Quadtree
