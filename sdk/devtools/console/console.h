@@ -16,6 +16,7 @@ class ContentAB;
 class ContentAds;
 class ContentGeneral;
 class ContentIntegrationTest;
+class ContentSavedData;
 class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
@@ -46,6 +47,8 @@ class Console : public engine::Component {
   engine::Ref<ContentSDKDebugging> content_sdk_debugging;
   engine::Ref<ContentText> content_sdk_debugging_logs;
   engine::Ref<ContentIntegrationTest> content_integration_tests;
+  // The first of its two pages.
+  engine::Ref<ContentSavedData> content_saved_data;
   engine::Ref<ContentGeneral> content_general;
   engine::Ref<ContentAB> content_ab;
 

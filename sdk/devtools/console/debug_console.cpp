@@ -13,6 +13,7 @@
 #include "sdk/devtools/console/console_controls.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
+#include "sdk/devtools/pages/saved_data/content_saved_data.h"
 
 namespace sdk {
 namespace {
@@ -76,13 +77,14 @@ void DebugConsole::CreateBuiltInTabs() {
   // A build may leave a page out.
   const auto add = [this]<class Page>(const char* _name, const engine::Ref<engine::Object>& _template,
                                       engine::Ref<Page>& _page) {
-    if (_template) _page = console->AddTab(_name, _template).GetComponent<Page>();
+    if (_template)
+      _page = console->AddTab(_name, _template).GetComponentInChildren<Page>(engine::Search::IncludeInactive);
   };
   add("Versions", versions_template, console->content_versions);
   add("Logs", logs_template, console->content_logs);
   add("SDK Debugging", sdk_debugging_template, console->content_sdk_debugging);
   add("SDK Debugging Logs", sdk_debugging_logs_template, console->content_sdk_debugging_logs);
-  if (saved_data_template) console->AddTab("Saved Data", saved_data_template);
+  add("Saved Data", saved_data_template, console->content_saved_data);
 }
 
 void DebugConsole::OnFirstFrame() {

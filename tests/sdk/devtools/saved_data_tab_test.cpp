@@ -1,6 +1,5 @@
 #include "engine/ui/controls/button.h"
 #include "game/framework/save/save_manager.h"
-#include "platform/files/files.h"
 #include "sdk/devtools/pages/saved_data/content_saved_data.h"
 #include "sdk/devtools/pages/saved_data/saved_data_snapshot_entry.h"
 #include "tests/playtest/save_file.h"

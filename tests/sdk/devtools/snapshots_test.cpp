@@ -1,7 +1,6 @@
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 #include "platform/text/strings.h"
-#include "platform/zip/zip_archive.h"
 #include "sdk/core/config/sdk_settings.h"
 #include "sdk/core/store/saved_data.h"
 #include "sdk/devtools/snapshots/game_snapshot_controller.h"
