@@ -1,5 +1,6 @@
 #include "game/menu/equipment/inventory/equipment_manager.h"
 #include "game/meta/notifications/notification_manager.h"
+#include "game/meta/tutorials/main_menu_kingdom_tutorial.h"
 #include "game/run/tutorials/tutorial_hand.h"
 #include "game/run/tutorials/tutorials_manager.h"
 #include "tests/game/meta/kingdom/kingdom_test.h"
@@ -121,6 +122,19 @@ TEST_F(MenuTutorialsTest, AKingdomWithoutDataDoesNotLockTheMenu) {
   Logged("House data not found for house: Church");
 }
 
+TEST_F(MenuTutorialsTest, AKingdomWithoutHousesDoesNotLockTheMenu) {
+  WriteContent("scenes/DuvodovedMainMenu", R"(
+    extends: [scenes/menu/frame, scenes/menu/popups, scenes/menu/lobby, scenes/menu/equipment, scenes/menu/shop,
+              scenes/menu/presents, scenes/menu/missions, scenes/menu/kingdom]
+    children: {Menu/Tabs/KingdomTab: {KingdomController: {houses: []}}}
+  )");
+  OpenMenu({{Done(KingdomTutorial), "0"}});
+  FollowTheHand(KingdomTutorial);
+  Logged("The kingdom has no houses");
+  EXPECT_EQ(Controller().GetKingdomHousePostion(HouseName::Church), Vec3(0));
+  Logged("Kingdom house not found Church");
+}
+
 TEST_F(MenuTutorialsTest, APlayerWithoutAWeaponIsGivenOneAndEndsWithAWholeMenu) {
   OpenMenu({{Done(MainMenuEquipment), "0"}});
   Tap("Collect");
@@ -149,6 +163,22 @@ TEST_F(MenuTutorialsTest, AWornWeaponIsTakenOffRatherThanGivenAgain) {
   FollowTheHand(MainMenuEquipment);
   EXPECT_EQ(Count(EquipmentManager::DataType::Equipped), 1u);
   EXPECT_EQ(Count(EquipmentManager::DataType::All), 1u);
+}
+
+TEST_F(MenuTutorialsTest, ATutorialWithoutAHandStillHearsThePlayButtonOnce) {
+  struct Handless : MainMenuKingdomTutorial {
+    using MainMenuKingdomTutorial::ClickOnStartGameplayButton;
+    using MainMenuKingdomTutorial::DetectGameplayStartButtonClick;
+  };
+  OpenMenu();
+  auto& tutorial = Object::Create("Tutorial").AddComponent<Handless>();
+  int taps = 0;
+  tutorial.DetectGameplayStartButtonClick({this, [&] { ++taps; }});
+  tutorial.ClickOnStartGameplayButton({this, [&] { ++taps; }});
+  Logged("Tutorial arrow not spawned!");
+  Tap("PlayButton");
+  Find<ButtonBase>("PlayButton").InvokeOnClick();
+  EXPECT_EQ(taps, 2);
 }
 
 // Switching a button back on paints it white, so each coloured part must be left out of its tint lists.
