@@ -19,8 +19,7 @@ using namespace engine;
 using namespace Prototypes::Duvodoved::Gameplay;
 using enum PointerInput::Action;
 
-// A player's reactions.
-constexpr int FRAMES_PER_DECISION = 6;
+const int FRAMES_PER_DECISION = RoundToInt(Pilot::SECONDS_PER_DECISION / Driver::FRAME_SECONDS);
 constexpr double SECONDS_BETWEEN_TAPS = 0.4;
 
 // A thumb on the joystick.

@@ -5,6 +5,7 @@
 #include "tests/playtest/autoplay.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/monkey.h"
+#include "tests/playtest/run_report.h"
 #include "tests/playtest/save_file.h"
 #include "tests/playtest/script.h"
 
@@ -64,6 +65,13 @@ void PlayByItself(Driver& _driver, const Line& _line) {
     _driver.Fail(fmt::format("\"{}\" was neither shown nor logged", text));
 }
 
+void Measure(Driver& _driver, const Line& _line) {
+  const std::string manner = _line.Has(0) ? _line.Text(0) : "";
+  if (manner != "" && manner != "idle" && manner != "shots") throw ScriptError("expected: idle or shots");
+  const Footwork footwork = manner == "idle" ? Footwork::StandStill : Footwork::Steer;
+  fmt::print("{}\n", PlayRun(_driver, footwork, manner == "shots").Describe());
+}
+
 void Seed(Driver&, const Line& _line) { SeedSave(_line.Text(0), _line.Text(1)); }
 void Saved(Driver& _driver, const Line& _line) { ExpectSaved(_driver, _line.Text(0), _line.Text(1)); }
 void Minimise(Driver& _driver, const Line&) { _driver.Minimise(); }
@@ -87,6 +95,7 @@ constexpr Command COMMANDS[] = {
     {"saved", "KEY VALUE", 2, 2, Saved},
     {"autoplay", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::Steer>},
     {"idle", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::StandStill>},
+    {"measure", "[idle | shots]", 0, 1, Measure},
     {"monkey", "ACTIONS", 1, 1, Monkey},
     {"minimise", "", 0, 0, Minimise},
     {"restore", "", 0, 0, Restore},

@@ -1,5 +1,6 @@
 #include "tests/playtest/pilot.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -24,14 +25,16 @@ using namespace engine;
 using namespace Prototypes::Duvodoved::Gameplay;
 
 constexpr int DIRECTIONS = 16;
-constexpr float SIGHT = 11;
+// Half of the view of an upright phone, with room for what pokes in at the edge.
+constexpr Vec2 SIGHT(6.5f, 10.5f);
+constexpr size_t DECISIONS_TO_REACT = 2;
 constexpr float HERO_SPEED = 5;
 constexpr float HERO_RADIUS = 0.45f;
 // How far off an enemy can strike, with a little to spare.
-constexpr float ENEMY_REACH = 1.2f;
+constexpr float ENEMY_REACH = 0.9f;
 // Close enough for the short weapons to work.
 constexpr float FIGHTING_DISTANCE = 3.2f;
-constexpr float ARENA_REACH = 9;
+constexpr int DASH_LENGTH = 8;
 
 Vec2 PlaceOf(const Component& _component) { return ToGround(_component.GetTransform().GetPosition()); }
 
@@ -58,78 +61,116 @@ Vec2 Pilot::ChooseDirection() {
 
 void Pilot::Look() {
   const Player& player = *GameplayManager::Instance()->GetPlayer();
-  const int walls = Layers::IndexOf("Walls");
   hero = PlaceOf(player);
-  hazards.clear();
-  loot = nearestEnemy = std::nullopt;
-  lootScore = 0;
+  isHurt = player.GetCurrentHealthPercentage() < 80;
+  walls.clear();
+  loot.clear();
+  nearestEnemy.reset();
+
+  if (sightings.size() > DECISIONS_TO_REACT) sightings.pop_front();
+  for (std::vector<Hazard>& sighting : sightings) {
+    for (Hazard& hazard : sighting) hazard.position += hazard.velocity * static_cast<float>(SECONDS_PER_DECISION);
+  }
+  sightings.emplace_back();
 
   for (const Object* object : World::GetActiveObjects()) {
     const Vec2 place = PlaceOf(object->GetTransform());
-    const bool isNear = SqrDistance(place, hero) < SIGHT * SIGHT;
-    if (!isNear && object->GetLayer() != Layers::IndexOf("Enemy")) continue;
-
-    if (const Ref<Enemy> enemy = object->GetComponent<Enemy>()) {
-      if (!enemy->IsAlive()) continue;
-      hazards.push_back({place, Normalized(hero - place) * 1.5f, enemy->GetCollisionRadius() + ENEMY_REACH, 2});
-      if (!nearestEnemy || SqrDistance(place, hero) < SqrDistance(*nearestEnemy, hero)) nearestEnemy = place;
-    } else if (object->GetLayer() == walls) {
-      const Ref<Collider> wall = object->GetComponent<Collider>();
-      if (!wall || !wall->IsRunning()) continue;
-      const Footprint footprint = wall->GetFootprint();
-      const bool hurts = static_cast<bool>(object->GetComponent<IAttackable>());
-      hazards.push_back({footprint.center, {}, footprint.halfSize.x + (hurts ? 0.5f : 0), 3});
-    } else if (const Ref<EnemyProjectile> shot = object->GetComponent<EnemyProjectile>()) {
-      if (!shot->IsActive()) continue;
-      const ProjectileSettings& settings = *shot->GetSettings();
-      hazards.push_back({place, Normalized(ToGround(settings.GetMovementDirection())) * settings.Speed, 0.6f, 3});
-    } else if (object->GetComponent<Poison>() || object->GetComponent<EnemyPoisonTrailCollider>()) {
-      hazards.push_back({place, {}, 0.7f, 1});
-    } else if (const Ref<Experience> gem = object->GetComponent<Experience>()) {
-      if (gem->IsActive()) Notice(place, 1);
-    } else if (object->GetComponent<HealthPack>()) {
-      Notice(place, player.GetCurrentHealthPercentage() < 80 ? 6 : 0);
-    } else if (object->GetComponent<Reward>()) {
-      Notice(place, 2.5f);
-    }
+    if (std::abs(place.x - hero.x) < SIGHT.x && std::abs(place.y - hero.y) < SIGHT.y) Notice(*object, place);
   }
 }
 
-void Pilot::Notice(Vec2 _position, float _worth) {
-  const float score = _worth / (1 + glm::distance(_position, hero));
-  if (score <= lootScore) return;
-  loot = _position;
-  lootScore = score;
+void Pilot::Notice(const Object& _object, Vec2 _place) {
+  static const int WALLS = Layers::IndexOf("Walls");
+  static const int ENEMIES = Layers::IndexOf("Enemy");
+  std::vector<Hazard>& hazards = sightings.back();
+  const auto covet = [&](float _worth) { loot.push_back({_place, _worth / (1 + glm::distance(_place, hero))}); };
+  const std::string& name = _object.GetName();
+
+  // Most objects are mere pictures, and asking each for its components would take longer than the game does.
+  if (name == "Picture" || name == "Shadow" || name == "Visuals") return;
+
+  if (_object.GetLayer() == ENEMIES) {
+    const Ref<Enemy> enemy = _object.GetComponent<Enemy>();
+    if (!enemy || !enemy->IsAlive()) return;
+    const Vec2 velocity = ToGround(_object.GetComponent<Body>()->GetVelocity());
+    const float radius = enemy->GetCollisionRadius();
+    hazards.push_back({_place, velocity, radius + ENEMY_REACH, 4 * radius});
+    if (!nearestEnemy || SqrDistance(_place, hero) < SqrDistance(*nearestEnemy, hero)) nearestEnemy = _place;
+  } else if (_object.GetLayer() == WALLS) {
+    const Ref<Collider> wall = _object.GetComponent<Collider>();
+    if (!wall || !wall->IsRunning()) return;
+    const Footprint footprint = wall->GetFootprint();
+    const bool hurts = static_cast<bool>(_object.GetComponent<IAttackable>());
+    walls.push_back({footprint.center, Vec2(0), footprint.halfSize.x + (hurts ? 0.5f : 0), 3});
+  } else if (const Ref<Experience> gem = _object.GetComponent<Experience>()) {
+    if (gem->IsActive()) covet(1);
+  } else if (name == "Mark" || name == "Mound") {
+    hazards.push_back({_place, Vec2(0), 2.6f, 2});
+  } else if (name.find("charge_bar") != std::string::npos) {
+    const Vec2 aim = Normalized(ToGround(_object.GetTransform().GetForward()));
+    const float halfWidth = name.starts_with("wide") ? 1.4f : 0.6f;
+    for (int step = 2; step <= DASH_LENGTH; step += 2) {
+      hazards.push_back({_place + aim * static_cast<float>(step), Vec2(0), halfWidth, halfWidth});
+    }
+  } else if (const Ref<EnemyProjectile> shot = _object.GetComponent<EnemyProjectile>()) {
+    if (!shot->IsActive()) return;
+    const ProjectileSettings& settings = *shot->GetSettings();
+    hazards.push_back({_place, Normalized(ToGround(settings.GetMovementDirection())) * settings.Speed, 0.6f, 3});
+  } else if (_object.GetComponent<Poison>() || _object.GetComponent<EnemyPoisonTrailCollider>()) {
+    hazards.push_back({_place, Vec2(0), 0.7f, 1});
+  } else if (_object.GetComponent<HealthPack>()) {
+    if (isHurt) covet(6);
+  } else if (_object.GetComponent<Reward>()) {
+    covet(3);
+  }
+}
+
+bool Pilot::IsWalledOff(Vec2 _place) const {
+  const Vec2 way = Normalized(_place - hero);
+  return std::ranges::any_of(walls, [&](const Hazard& _wall) {
+    const float along = std::clamp(glm::dot(_wall.position - hero, way), 0.0f, glm::distance(_place, hero));
+    return glm::distance(hero + way * along, _wall.position) < _wall.radius + 0.1f;
+  });
+}
+
+std::optional<Vec2> Pilot::FindLoot(float _minAppeal) const {
+  std::optional<Vec2> best;
+  for (const Loot& each : loot) {
+    if (each.appeal <= _minAppeal || IsWalledOff(each.position)) continue;
+    best = each.position;
+    _minAppeal = each.appeal;
+  }
+  return best;
 }
 
 std::optional<Vec2> Pilot::FindDestination() const {
   const Ref<StageGoal> goal = GameplayManager::GetStageGoalsController()->GetCurrentGoal();
-  if (goal.As<EnterToCompleteGoal>()) return lootScore > 0.25f ? loot : PlaceOf(*goal);
+  if (goal.As<EnterToCompleteGoal>()) return FindLoot(0.2f).value_or(PlaceOf(*goal));
 
   const Ref<DefeatBossGoal> fight = goal.As<DefeatBossGoal>();
-  // In an arena some of what lies in sight is beyond the wall.
-  const bool isLootAtHand = lootScore > 0.3f && (!fight || glm::distance(*loot, PlaceOf(*fight)) < ARENA_REACH);
   if (fight && !fight->TryGetBoss()) {
     const Ref<Transform> spot = fight->GetComponentInChildren<ClosePortalAnimation>()->GetAwaitedSpot();
-    if (isLootAtHand) return loot;
-    return spot ? std::optional(PlaceOf(*spot)) : std::nullopt;
+    return spot ? FindLoot(0.25f).value_or(PlaceOf(*spot)) : FindLoot(0);
   }
-  if (loot && (!fight || isLootAtHand)) return loot;
+  if (const std::optional<Vec2> find = FindLoot(fight ? 0.3f : 0)) return find;
 
   const std::optional<Vec2> foe = fight ? PlaceOf(*fight->TryGetBoss()) : nearestEnemy;
   if (!foe) return std::nullopt;
   // Circle it, closing in or backing off as needed.
   const Vec2 away = Normalized(hero - *foe);
-  return *foe + Normalized(away + 0.7f * Vec2(-away.y, away.x)) * (FIGHTING_DISTANCE + (fight ? 0.6f : 0));
+  return *foe + Normalized(away + 0.7f * Vec2(-away.y, away.x)) * (FIGHTING_DISTANCE + (fight ? 0.4f : 0));
 }
 
 float Pilot::GetDanger(Vec2 _direction) const {
   float danger = 0;
   for (const float seconds : {0.12f, 0.3f, 0.5f}) {
     const Vec2 place = hero + _direction * HERO_SPEED * seconds;
-    for (const Hazard& hazard : hazards) {
-      const float gap = glm::distance(place, hazard.position + hazard.velocity * seconds) - hazard.radius - HERO_RADIUS;
-      if (gap < 0) danger += hazard.weight * (0.3f - gap) * (1 - seconds);
+    for (const std::vector<Hazard>* hazards : {&sightings.front(), &walls}) {
+      for (const Hazard& hazard : *hazards) {
+        const float gap =
+            glm::distance(place, hazard.position + hazard.velocity * seconds) - hazard.radius - HERO_RADIUS;
+        if (gap < 0) danger += hazard.weight * (0.3f - gap) * (1 - seconds);
+      }
     }
   }
   return danger;
