@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/playtest/autoplay.h"
+#include "tests/playtest/campaign.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/monkey.h"
 #include "tests/playtest/run_report.h"
@@ -72,6 +73,7 @@ void Measure(Driver& _driver, const Line& _line) {
   fmt::print("{}\n", PlayRun(_driver, footwork, manner == "shots").Describe());
 }
 
+void Campaign(Driver& _driver, const Line& _line) { PlayCampaign(_driver, Integer(_line, 0)); }
 void Seed(Driver&, const Line& _line) { SeedSave(_line.Text(0), _line.Text(1)); }
 void Saved(Driver& _driver, const Line& _line) { ExpectSaved(_driver, _line.Text(0), _line.Text(1)); }
 void Minimise(Driver& _driver, const Line&) { _driver.Minimise(); }
@@ -96,6 +98,7 @@ constexpr Command COMMANDS[] = {
     {"autoplay", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::Steer>},
     {"idle", "SECONDS [until \"TEXT\"]", 1, 3, PlayByItself<Footwork::StandStill>},
     {"measure", "[idle | shots]", 0, 1, Measure},
+    {"campaign", "STAGES_TO_WIN", 1, 1, Campaign},
     {"monkey", "ACTIONS", 1, 1, Monkey},
     {"minimise", "", 0, 0, Minimise},
     {"restore", "", 0, 0, Restore},

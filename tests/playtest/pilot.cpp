@@ -145,7 +145,7 @@ std::optional<Vec2> Pilot::FindLoot(float _minAppeal) const {
 
 std::optional<Vec2> Pilot::FindDestination() const {
   const Ref<StageGoal> goal = GameplayManager::GetStageGoalsController()->GetCurrentGoal();
-  if (goal.As<EnterToCompleteGoal>()) return FindLoot(0.2f).value_or(PlaceOf(*goal));
+  if (goal.As<EnterToCompleteGoal>()) return FindLoot(0.25f).value_or(PlaceOf(*goal));
 
   const Ref<DefeatBossGoal> fight = goal.As<DefeatBossGoal>();
   if (fight && !fight->TryGetBoss()) {
