@@ -35,6 +35,7 @@ constexpr float ENEMY_REACH = 0.9f;
 // Close enough for the short weapons to work.
 constexpr float FIGHTING_DISTANCE = 3.2f;
 constexpr int DASH_LENGTH = 8;
+constexpr double PATIENCE_SECONDS = 20;
 
 Vec2 PlaceOf(const Component& _component) { return ToGround(_component.GetTransform().GetPosition()); }
 
@@ -42,8 +43,14 @@ Vec2 PlaceOf(const Component& _component) { return ToGround(_component.GetTransf
 
 Vec2 Pilot::ChooseDirection() {
   Look();
-  const std::optional<Vec2> destination = FindDestination();
-  const Vec2 wish = destination ? Normalized(*destination - hero) : Vec2(0);
+  const std::optional<Vec2> errand = FindErrand();
+  errandSeconds = errand ? errandSeconds + SECONDS_PER_DECISION : 0;
+  // Loot can lure it to and fro for ever, and a crowd can keep it from its goal, so it grows single-minded.
+  const bool isImpatient = errandSeconds > PATIENCE_SECONDS;
+  const std::optional<Vec2> destination =
+      isImpatient ? errand : errand ? FindLoot(0.25f).value_or(*errand) : FindDestination();
+  Vec2 wish = destination ? Normalized(*destination - hero) * (isImpatient ? 1.5f : 1) : Vec2(0);
+  if (isImpatient) wish = Detour(wish);
 
   Vec2 best(0);
   float bestScore = -GetDanger(best) + (destination ? -0.5f : 0.4f);
@@ -143,15 +150,26 @@ std::optional<Vec2> Pilot::FindLoot(float _minAppeal) const {
   return best;
 }
 
-std::optional<Vec2> Pilot::FindDestination() const {
+std::optional<Vec2> Pilot::FindErrand() {
   const Ref<StageGoal> goal = GameplayManager::GetStageGoalsController()->GetCurrentGoal();
-  if (goal.As<EnterToCompleteGoal>()) return FindLoot(0.25f).value_or(PlaceOf(*goal));
+  if (goal.As<EnterToCompleteGoal>()) return PlaceOf(*goal);
+  if (!goal.As<DefeatBossGoal>()) return std::nullopt;
+  const Ref<Transform> spot = goal->GetComponentInChildren<ClosePortalAnimation>()->GetAwaitedSpot();
+  return spot ? std::optional(PlaceOf(*spot)) : std::nullopt;
+}
 
-  const Ref<DefeatBossGoal> fight = goal.As<DefeatBossGoal>();
-  if (fight && !fight->TryGetBoss()) {
-    const Ref<Transform> spot = fight->GetComponentInChildren<ClosePortalAnimation>()->GetAwaitedSpot();
-    return spot ? FindLoot(0.25f).value_or(PlaceOf(*spot)) : FindLoot(0);
+Vec2 Pilot::Detour(Vec2 _wish) {
+  if (Time::Now() >= nextCheckTime) {
+    nextCheckTime = Time::Now() + 1.5f;
+    isStuck = glm::distance(std::exchange(checkedPlace, hero), hero) < 1.5f;
+    if (isStuck) side = -side;
   }
+  return !isStuck ? _wish : side * Vec2(-_wish.y, _wish.x) - 0.6f * _wish;
+}
+
+std::optional<Vec2> Pilot::FindDestination() const {
+  const auto fight = GameplayManager::GetStageGoalsController()->GetCurrentGoal().As<DefeatBossGoal>();
+  if (fight && !fight->TryGetBoss()) return FindLoot(0);
   if (const std::optional<Vec2> find = FindLoot(fight ? 0.3f : 0)) return find;
 
   const std::optional<Vec2> foe = fight ? PlaceOf(*fight->TryGetBoss()) : nearestEnemy;

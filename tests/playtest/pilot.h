@@ -40,6 +40,10 @@ class Pilot {
   void Notice(const engine::Object& _object, engine::Vec2 _place);
   bool IsWalledOff(engine::Vec2 _place) const;
   std::optional<engine::Vec2> FindLoot(float _minAppeal) const;
+  // Where the goal wants the hero to go, if anywhere.
+  static std::optional<engine::Vec2> FindErrand();
+  // Backs off sideways for a while when the hero has not got anywhere.
+  engine::Vec2 Detour(engine::Vec2 _wish);
   std::optional<engine::Vec2> FindDestination() const;
   float GetDanger(engine::Vec2 _direction) const;
 
@@ -51,6 +55,12 @@ class Pilot {
   std::vector<Hazard> walls;
   std::vector<Loot> loot;
   std::optional<engine::Vec2> nearestEnemy;
+
+  double errandSeconds = 0;
+  double nextCheckTime = 0;
+  engine::Vec2 checkedPlace{0};
+  bool isStuck = false;
+  float side = 1;
 };
 
 }  // namespace playtest
