@@ -20,8 +20,8 @@ class PlayEndurance : public ScreensTest {
 
   // As a player who knows nothing would: by playing on in a run, and by trying things elsewhere.
   bool FindTheLobby(std::uint64_t _seed) {
-    for (int attempt = 0; attempt < 1500 && !IsInLobby(); ++attempt) {
-      if (Scenes::GetActiveName() != "DuvodovedMainMenu") playtest::Autoplay(*this, 2);
+    for (int attempt = 0; attempt < 600 && !IsInLobby(); ++attempt) {
+      playtest::Autoplay(*this, 60, [] { return Scenes::GetActiveName() == "DuvodovedMainMenu"; });
       playtest::RunMonkey(*this, 1, _seed + attempt);
     }
     return IsInLobby();

@@ -1,8 +1,8 @@
 #include "tests/playtest/campaign.h"
 
 #include "engine/scene/scenes.h"
-#include "game/menu/stages/stage_saver.h"
 #include "game/menu/equipment/inventory/equipment_manager.h"
+#include "game/menu/stages/stage_saver.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/run_report.h"
 #include "tests/playtest/shopper.h"

@@ -47,8 +47,9 @@ Vec2 Pilot::ChooseDirection() {
   errandSeconds = errand ? errandSeconds + SECONDS_PER_DECISION : 0;
   // Loot can lure it to and fro for ever, and a crowd can keep it from its goal, so it grows single-minded.
   const bool isImpatient = errandSeconds > PATIENCE_SECONDS;
-  const std::optional<Vec2> destination =
-      isImpatient ? errand : errand ? FindLoot(0.25f).value_or(*errand) : FindDestination();
+  const std::optional<Vec2> destination = isImpatient ? errand
+                                          : errand    ? FindLoot(0.25f).value_or(*errand)
+                                                      : FindDestination();
   Vec2 wish = destination ? Normalized(*destination - hero) * (isImpatient ? 1.5f : 1) : Vec2(0);
   if (isImpatient) wish = Detour(wish);
 

@@ -6,6 +6,7 @@
 #include "game/combat/player/player.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
 #include "game/combat/stats/player_manager.h"
+#include "game/framework/camera/camera_bounds.h"
 #include "game/framework/core/pauser.h"
 #include "game/run/flow/gameplay_manager.h"
 #include "game/run/goals/defeat_boss_goal.h"
@@ -16,7 +17,6 @@
 #include "platform/text/enum_names.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/pilot.h"
-#include "game/framework/camera/camera_bounds.h"
 
 namespace playtest {
 namespace {
@@ -46,7 +46,8 @@ class Observer : public Tracked {
       if (!report.firstLevelUp) report.firstLevelUp = report.seconds;
     });
     report.stage = platform::EnumName(GameplayManager::Instance()->GetCurrentStageSettings()->stageType);
-    report.weapon = GameplayManager::GetAbilitiesController()->GetCurrentAbilities().front().AbilityData->GetUniqueIdentifier();
+    report.weapon =
+        GameplayManager::GetAbilitiesController()->GetCurrentAbilities().front().AbilityData->GetUniqueIdentifier();
     report.health = static_cast<int>(PlayerManager::Instance()->GetPlayerStats().front().Value);
     report.damage = static_cast<int>(PlayerManager::Instance()->GetDamageStats().Value);
   }

@@ -199,7 +199,7 @@ TEST_F(BossTest, EveryBossUsesAllItsMovesAndNoneHurtsInAPause) {
   for (const std::string& path : ContentFiles::List("templates/bosses", ".yaml")) {
     SCOPED_TRACE(path);
     MoveHero(Vec3(0));
-    Enemy& boss = PlaceBoss(path.substr(path.rfind('/') + 1), {0, 0, 6});
+    Enemy& boss = PlaceBoss(path.substr(std::size("templates/bosses")), {0, 0, 6});
     std::set<const State*> unused;
     for (const Ref<State>& state : boss.GetComponentsInChildren<State>()) {
       if (&state->GetObject() != &boss.GetObject() && state->GetName() != "Rage") unused.insert(state.Get());
