@@ -5,6 +5,8 @@
 #include "engine/render/polyline.h"
 #include "engine/ui/label.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
+#include "game/devtools/cheats/cheats_tab_controller.h"
+#include "game/devtools/cheats/debug_manager.h"
 #include "game/devtools/crowd/register_crowd.h"
 #include "game/devtools/helpers/debug_texts.h"
 #include "game/devtools/helpers/gizmos.h"
@@ -15,6 +17,8 @@ namespace Prototypes {
 
 void RegisterGameDevTools() {
   RegisterTypes<FPSLogger, Duvodoved::Gameplay::ActiveEnemiesAmount, Duvodoved::Gameplay::ScenarioName, PivotMarker>();
+  using namespace Duvodoved::Debugger;
+  RegisterTypes<DebugManager, DebugConsoleTabsCreator, CheatsTabController, CurrencyButton, StatusButton>();
   RegisterTypes<Duvodoved::CirclePacking, Duvodoved::AutoAimBullet>();
   Tests::PerformanceTest::RegisterCrowd();
 }

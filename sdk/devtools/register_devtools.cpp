@@ -9,9 +9,14 @@
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_controls.h"
 #include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/pages/ab/content_ab.h"
+#include "sdk/devtools/pages/ads/content_ads.h"
+#include "sdk/devtools/pages/ads/content_stats.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/logs/log_entry.h"
+#include "sdk/devtools/pages/networks/content_quor_ads.h"
+#include "sdk/devtools/pages/networks/quor_trace_tab_controller.h"
 #include "sdk/devtools/pages/saved_data/register_saved_data.h"
 #include "sdk/devtools/quadtree/scene_objects.h"
 
@@ -22,6 +27,8 @@ void RegisterDevTools() {
   RegisterSavedDataPage();
   engine::RegisterTypes<DebugConsole, Console, Input, ActionButton, ButtonResize>();
   engine::RegisterTypes<ContentText, LogEntry, ContentSDKDebugging, SDKDebuggingEntry, SDKDebuggingLogEntry>();
+  engine::RegisterTypes<ContentAds, AdServiceData, ContentStats, ContentAB, ABTestGroup, ABTestVariantGroup>();
+  engine::RegisterTypes<ContentQuorAds, QuorTraceTabController>();
 }
 
 }  // namespace sdk

@@ -57,6 +57,15 @@ void ABTesting::AssignTest() {
   engine::Log::Info(fmt::format("ABTesting selected test: {}, variant: {}", testId, variantId));
 }
 
+void ABTesting::OverrideTest(int _testId, int _variantId, const std::string& _variantParameters) {
+  testId = _testId;
+  variantId = _variantId;
+  variantParameters = _variantParameters;
+  SavedData::SetInt(KEY_AB_TEST_ID, testId);
+  SavedData::SetInt(KEY_AB_TEST_VARIANT_ID, variantId);
+  SavedData::SetString(KEY_AB_TEST_VARIANT_PARAMETERS, variantParameters);
+}
+
 void ABTesting::SetState(State _state) {
   if (std::exchange(currentState, _state) != _state) OnStateChanged.Raise(_state);
 }

@@ -19,6 +19,8 @@ class ABTesting {
   static void Init();
   // Does nothing unless a first launch is waiting for its configuration.
   static void AssignTest();
+  // For the developer console. It is saved, and leaves the state alone.
+  static void OverrideTest(int _testId, int _variantId, const std::string& _variantParameters);
   static void DisableTest() { SetState(STATE_DISABLED); }
 
   static State state() { return currentState; }

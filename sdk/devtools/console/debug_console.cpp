@@ -5,12 +5,17 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/label.h"
 #include "platform/crypto/crypto.h"
+#include "platform/text/numbers.h"
 #include "platform/time/clock.h"
 #include "sdk/core/config/sdk_settings.h"
+#include "sdk/core/runtime/console_port.h"
 #include "sdk/core/runtime/time_utils.h"
 #include "sdk/core/store/saved_data.h"
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_controls.h"
+#include "sdk/devtools/pages/ab/content_ab.h"
+#include "sdk/devtools/pages/ads/content_ads.h"
+#include "sdk/devtools/pages/ads/content_stats.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/saved_data/content_saved_data.h"
@@ -71,6 +76,22 @@ void DebugConsole::OnCreate() {
   liveConsole = this;
   CreateBuiltInTabs();
   console->content_sdk_debugging->Init();
+  ConnectToSdk();
+}
+
+void DebugConsole::ConnectToSdk() {
+  ConsolePort::AddTab = {this,
+                         [](const std::string& _name, engine::Ref<engine::Object> _page) { AddTab(_name, _page); }};
+  ConsolePort::RemoveTab = {this, [](const std::string& _name) { RemoveTab(_name); }};
+  if (!console->content_ads) return;
+  ConsoleHooks::OnPrivacyAnswerChanged.Add(this, [this] { console->content_ads->UpdateInfo(); });
+  ConsoleHooks::OnAdCompleted.Add(this, &DebugConsole::UpdateLastAdInfo);
+}
+
+void DebugConsole::UpdateLastAdInfo(const std::string& _adNetwork, const std::string& _adType, bool _rewardGiven) {
+  console->content_ads->UpdateLastAdInfo(
+      fmt::format("Last completed ad info:\nAd network: {}\nAd type: {}\nReward given: {}\n", _adNetwork, _adType,
+                  platform::FormatBool(_rewardGiven)));
 }
 
 void DebugConsole::CreateBuiltInTabs() {
@@ -80,11 +101,14 @@ void DebugConsole::CreateBuiltInTabs() {
     if (_template)
       _page = console->AddTab(_name, _template).GetComponentInChildren<Page>(engine::Search::IncludeInactive);
   };
+  add("Ads", ads_template, console->content_ads);
   add("Versions", versions_template, console->content_versions);
   add("Logs", logs_template, console->content_logs);
+  add("Stats", stats_template, console->content_stats);
   add("SDK Debugging", sdk_debugging_template, console->content_sdk_debugging);
   add("SDK Debugging Logs", sdk_debugging_logs_template, console->content_sdk_debugging_logs);
   add("Saved Data", saved_data_template, console->content_saved_data);
+  add("A/B", ab_template, console->content_ab);
 }
 
 void DebugConsole::OnFirstFrame() {

@@ -73,6 +73,8 @@ class DebugConsole : public engine::Component {
 
   static void HandleLogs(const engine::LogMessage& _message);
   void CreateBuiltInTabs();
+  void ConnectToSdk();
+  void UpdateLastAdInfo(const std::string& _adNetwork, const std::string& _adType, bool _rewardGiven);
   void TryShow();
   void ShowUnlockField();
   void onInputFieldChange(const std::string& _enteredText);
