@@ -9,6 +9,8 @@
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_controls.h"
 #include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/integration/content_integration_test.h"
+#include "sdk/devtools/integration/integration_test_controller.h"
 #include "sdk/devtools/pages/ab/content_ab.h"
 #include "sdk/devtools/pages/ads/content_ads.h"
 #include "sdk/devtools/pages/ads/content_stats.h"
@@ -18,12 +20,18 @@
 #include "sdk/devtools/pages/networks/content_quor_ads.h"
 #include "sdk/devtools/pages/networks/quor_trace_tab_controller.h"
 #include "sdk/devtools/pages/saved_data/register_saved_data.h"
+#include "sdk/devtools/performance/graph.h"
+#include "sdk/devtools/performance/performance_monitor.h"
+#include "sdk/devtools/performance/performance_pop_up.h"
 #include "sdk/devtools/quadtree/scene_objects.h"
 
 namespace sdk {
 
 void RegisterDevTools() {
   engine::RegisterTypes<Quadtree::SceneObjectQuadtreeRoot, Quadtree::SceneObjectRootNode, Quadtree::RendererItem>();
+  engine::RegisterTypes<IntegrationTestController, ContentIntegrationTest, IntegrationTestEntry>();
+  engine::RegisterTypes<PerformanceMonitor, PerformancePopUp, performance::Indicator, performance::Graph,
+                        performance::BackgroundRenderer, performance::UILineRenderer>();
   RegisterSavedDataPage();
   engine::RegisterTypes<DebugConsole, Console, Input, ActionButton, ButtonResize>();
   engine::RegisterTypes<ContentText, LogEntry, ContentSDKDebugging, SDKDebuggingEntry, SDKDebuggingLogEntry>();

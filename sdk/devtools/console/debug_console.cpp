@@ -13,12 +13,14 @@
 #include "sdk/core/store/saved_data.h"
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_controls.h"
+#include "sdk/devtools/integration/content_integration_test.h"
 #include "sdk/devtools/pages/ab/content_ab.h"
 #include "sdk/devtools/pages/ads/content_ads.h"
 #include "sdk/devtools/pages/ads/content_stats.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/saved_data/content_saved_data.h"
+#include "sdk/devtools/versions/package_versions.h"
 
 namespace sdk {
 namespace {
@@ -69,6 +71,13 @@ void DebugConsole::AddCommand(const std::string& _name, const std::string& _desc
   if (_enableOnLockedConsole) Store(liveConsole->locked_command_list, command);
 }
 
+void DebugConsole::AddSDKVersion(const std::vector<PackageVersion>& _versions) {
+  if (!liveConsole) return;
+  std::string text;
+  for (const PackageVersion& version : _versions) text += version.ToString() + '\n';
+  liveConsole->console->LogVersion(text);
+}
+
 std::string DebugConsole::computeHash(std::string_view _text) { return platform::ToHex(platform::Sha512(_text)); }
 
 void DebugConsole::OnCreate() {
@@ -77,12 +86,14 @@ void DebugConsole::OnCreate() {
   CreateBuiltInTabs();
   console->content_sdk_debugging->Init();
   ConnectToSdk();
+  PackageVersions::Init();
 }
 
 void DebugConsole::ConnectToSdk() {
   ConsolePort::AddTab = {this,
                          [](const std::string& _name, engine::Ref<engine::Object> _page) { AddTab(_name, _page); }};
   ConsolePort::RemoveTab = {this, [](const std::string& _name) { RemoveTab(_name); }};
+  ConsolePort::AddSDKVersion = {this, AddSDKVersion};
   if (!console->content_ads) return;
   ConsoleHooks::OnPrivacyAnswerChanged.Add(this, [this] { console->content_ads->UpdateInfo(); });
   ConsoleHooks::OnAdCompleted.Add(this, &DebugConsole::UpdateLastAdInfo);
@@ -107,6 +118,7 @@ void DebugConsole::CreateBuiltInTabs() {
   add("Stats", stats_template, console->content_stats);
   add("SDK Debugging", sdk_debugging_template, console->content_sdk_debugging);
   add("SDK Debugging Logs", sdk_debugging_logs_template, console->content_sdk_debugging_logs);
+  add("Integration tests", integration_tests_template, console->content_integration_tests);
   add("Saved Data", saved_data_template, console->content_saved_data);
   add("A/B", ab_template, console->content_ab);
 }

@@ -18,6 +18,7 @@ namespace sdk {
 
 class Console;
 class Input;
+struct PackageVersion;
 
 struct DebugConsoleCommand {
   // With the whole line as it was typed.
@@ -52,6 +53,7 @@ class DebugConsole : public engine::Component {
   // Replaces a command of the same name.
   static void AddCommand(const std::string& _name, const std::string& _description,
                          DebugConsoleCommand::CommandCallback _callback, bool _enableOnLockedConsole);
+  static void AddSDKVersion(const std::vector<PackageVersion>& _versions);
 
   // SHA-512, in lower-case hexadecimal digits.
   static std::string computeHash(std::string_view _text);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "sdk/devtools/integration/integration_test.h"
+
+namespace sdk {
+
+// Runs the integration tests soon after the start, and again at doubling intervals until all of them pass. The results
+// go to the console's tab.
+class IntegrationTestController : public engine::Component {
+  void OnCreate() override { integration_tests = GetTests(); }
+  void OnUpdate() override;
+
+  static std::vector<std::unique_ptr<IntegrationTest>> GetTests();
+  void RunAttempt();
+
+  std::vector<std::unique_ptr<IntegrationTest>> integration_tests;
+  // Seconds.
+  float timer = 5;
+  float next_timer = 10;
+  bool all_tests_passed = false;
+  BOOST_DESCRIBE_CLASS(IntegrationTestController, (engine::Component), (), (), ())
+};
+
+}  // namespace sdk
