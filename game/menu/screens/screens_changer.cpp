@@ -6,12 +6,12 @@
 namespace Prototypes::MainMenu {
 
 void ChangeScreenAnimation::PlayAnimation(const Settings& _settings) {
-  Transform& screen = _settings.NewScreen->GetTransform();
-  const Vec3 rest = screen.GetPosition();
-  // A tab rests on the middle of the screen, so twice its x is the screen's width.
-  const float offset = rest.x * (_settings.MovementDirection == Direction::Right ? 2.0f : -2.0f);
-  screen.SetPosition(rest + Vec3(offset, 0, 0));
-  tweenHolder.Replace(Tweens::Move(screen, rest, _settings.AnimationTime))
+  // Against its anchors, so that it still ends in its place if the window changes meanwhile.
+  UiTransform& screen = UiOf(*_settings.NewScreen);
+  const Vec2 rest = screen.GetAnchoredPosition();
+  const float offset = screen.GetSize().x * (_settings.MovementDirection == Direction::Right ? 1.0f : -1.0f);
+  screen.SetAnchoredPosition(rest + Vec2(offset, 0));
+  tweenHolder.Replace(Tweens::MoveAnchored(screen, rest, _settings.AnimationTime))
       .SetEase(Ease::InOutQuad)
       .SetOnComplete(_settings.OnComplete);
 }
