@@ -14,6 +14,7 @@
 #include "sdk/devtools/pages/ab/content_ab.h"
 #include "sdk/devtools/pages/ads/content_ads.h"
 #include "sdk/devtools/pages/ads/content_stats.h"
+#include "sdk/devtools/pages/general/content_general.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/logs/log_entry.h"
@@ -33,6 +34,7 @@ void RegisterDevTools() {
   engine::RegisterTypes<PerformanceMonitor, PerformancePopUp, performance::Indicator, performance::Graph,
                         performance::BackgroundRenderer, performance::UILineRenderer>();
   RegisterSavedDataPage();
+  engine::RegisterTypes<ContentGeneral>();
   engine::RegisterTypes<DebugConsole, Console, Input, ActionButton, ButtonResize>();
   engine::RegisterTypes<ContentText, LogEntry, ContentSDKDebugging, SDKDebuggingEntry, SDKDebuggingLogEntry>();
   engine::RegisterTypes<ContentAds, AdServiceData, ContentStats, ContentAB, ABTestGroup, ABTestVariantGroup>();

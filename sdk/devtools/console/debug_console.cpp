@@ -17,6 +17,7 @@
 #include "sdk/devtools/pages/ab/content_ab.h"
 #include "sdk/devtools/pages/ads/content_ads.h"
 #include "sdk/devtools/pages/ads/content_stats.h"
+#include "sdk/devtools/pages/general/content_general.h"
 #include "sdk/devtools/pages/logs/content_sdk_debugging.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/saved_data/content_saved_data.h"
@@ -85,6 +86,7 @@ void DebugConsole::OnCreate() {
   liveConsole = this;
   CreateBuiltInTabs();
   console->content_sdk_debugging->Init();
+  if (console->content_general) console->content_general->Init();
   ConnectToSdk();
   PackageVersions::Init();
 }
@@ -120,6 +122,7 @@ void DebugConsole::CreateBuiltInTabs() {
   add("SDK Debugging Logs", sdk_debugging_logs_template, console->content_sdk_debugging_logs);
   add("Integration tests", integration_tests_template, console->content_integration_tests);
   add("Saved Data", saved_data_template, console->content_saved_data);
+  add("General", general_template, console->content_general);
   add("A/B", ab_template, console->content_ab);
 }
 
