@@ -87,8 +87,8 @@ void Shopper::ClaimMissions() {
 void Shopper::VisitShop() {
   Tap("ShopTabButton");
   if (!driver.IsShown("Tomorrow")) BuyInShop("DailyGift");
-  if (GetBalance(CurrencyType::Premium) >= ROYAL_CHEST_PRICE) BuyInShop("ChestGold");
-  if (GetBalance(CurrencyType::Coins) >= 3 * SPARE_COINS) BuyInShop("ChestSilver");
+  if (GetBalance(CurrencyType::Premium) >= ROYAL_CHEST_PRICE) BuyInShop("RoyalChest");
+  if (GetBalance(CurrencyType::Coins) >= 3 * SPARE_COINS) BuyInShop("SilverChest");
   if (GetBalance(CurrencyType::Coins) >= 2 * SPARE_COINS) BuyInShop("Blueprints");
 }
 
