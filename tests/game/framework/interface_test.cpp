@@ -83,6 +83,19 @@ TEST_F(InterfaceTest, ANewToastReplacesTheOldAndGetsItsFullTime) {
   NotSee("Second toast", 0.4);
 }
 
+TEST_F(InterfaceTest, AFadeInStaysCoveringThoughAnEarlierFadeOutEndsDuringIt) {
+  GlobalUIManager& globalUI = *GlobalUIManager::Instance();
+  globalUI.FadeTransitionScreen(TransitionScreenFadeType::FadeOut);
+  RunFor(0.1);
+  globalUI.FadeTransitionScreen(0, 1, 0.6f);
+  RunFor(1);
+  EXPECT_FALSE(FindTapPoint("Play"));
+
+  globalUI.FadeTransitionScreen(TransitionScreenFadeType::FadeOut);
+  RunFor(0.5);
+  EXPECT_TRUE(FindTapPoint("Play"));
+}
+
 TEST_F(InterfaceTest, AButtonThatLocksItselfTakesOneTapAndSpringsBack) {
   ButtonBase& button = Find<ButtonBase>("ProbeButton");
   int clicks = 0;
