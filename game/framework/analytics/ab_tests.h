@@ -9,6 +9,7 @@
 
 namespace Prototypes {
 
+// Lets the manager keep tests of every variant type in one list.
 struct AbTestEmptyBase {
   virtual ~AbTestEmptyBase() = default;
 };

@@ -58,6 +58,7 @@ BOOST_DEFINE_ENUM_CLASS(GameplayCategory, PlayerMovementDirection)
 enum class MonetizationCategory { Ads = 0, PreRegistration = 2 };
 BOOST_DESCRIBE_ENUM(MonetizationCategory, Ads, PreRegistration)
 
+// The four areas of the game, each with its event name and its categories.
 struct TutorialsTracker : Tracker<TutorialsCategory> {
   using TutorialType = TutorialsCategory;
   static constexpr bool TRACK_INTRO_CINEMATIC_OPENED_SLIDES = false;

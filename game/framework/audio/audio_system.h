@@ -14,6 +14,7 @@ namespace Prototypes {
 BOOST_DEFINE_ENUM_CLASS(SoundType, Soundtrack, GetHit, Death, ShootWand, ShootWhip, ShootRunetracer, EnemyDamage,
                         XPCollect, XPLevelup, ShootFlute, HealthCollect, ChestHit)
 
+// A clip of the run, by the kind of sound that it is.
 struct AudioSystemSound {
   SoundType type = SoundType::Soundtrack;
   AudioClip sound;

@@ -8,6 +8,7 @@ class Button;
 
 namespace Prototypes {
 
+// What the consent popup's two buttons do.
 struct PrivacyPopupSettings : SettingsBase {
   Callback<> AgreeButtonClicked;
   Callback<> OpenTermsButtonClicked;

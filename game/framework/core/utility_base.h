@@ -5,6 +5,7 @@
 
 namespace Prototypes {
 
+// The set-up that a service runs once, when it is first asked for.
 struct IInitable {
   virtual ~IInitable() = default;
   virtual void Init() = 0;

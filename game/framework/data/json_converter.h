@@ -27,6 +27,7 @@ struct JsonConverter {
   static constexpr bool UsePrettyJsonStyle() { return false; }
 };
 
+// Deep copies of records, made through their JSON form.
 struct ObjectsCopier {
   // A copy that shares nothing with the original and holds only what a save would.
   template <class T>

@@ -8,6 +8,7 @@
 
 namespace Prototypes {
 
+// Asks the time server for the date, which the player cannot move by setting the device's clock.
 struct DateTimeWebRequester {
   // The "date" header of the time server's answer, as local time. It blocks until the answer or the time-out.
   static std::optional<platform::DateTime> TryGetCurrentDateTimeWebRequest();

@@ -113,6 +113,7 @@ class IdGenerator {
   std::string saveKey;
 };
 
+// Reads texts of the save back into values.
 struct FromStringConverter {
   // Reads a date as the save stores it.
   static std::optional<platform::DateTime> TryGetDateTimeFromString(std::string_view _dateString,

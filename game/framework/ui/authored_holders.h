@@ -32,6 +32,7 @@ class EngineEventInvoker : public Component {
   BOOST_DESCRIBE_CLASS(EngineEventInvoker, (Component), (), (), (activate, deactivate))
 };
 
+// One picture of a ShowImageClass list, with how it is to come on.
 struct ShowImage {
   Sprite image;
   bool useTransitionAnimation = false;

@@ -14,6 +14,7 @@ class Label;
 
 namespace Prototypes {
 
+// What one item shows. A screen derives its own kind to carry more.
 struct CarouselItemSettings {
   virtual ~CarouselItemSettings() = default;
 

@@ -12,6 +12,7 @@ class Label;
 
 namespace Prototypes {
 
+// What one product line shows. The icon is fitted into the preferred box, keeping its shape.
 struct ProductDescriptionData {
   Sprite Icon;
   std::string Description;

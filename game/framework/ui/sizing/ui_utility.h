@@ -27,6 +27,7 @@ struct UIUtility {
   static void ScrollToScrollRectChildWithinEnds(ScrollView& _scrollRect, const Transform& _selectedChild);
 };
 
+// Sizes an interface image to its picture, and warns about one that cannot be sized.
 struct ImageNativeSizeSetter {
   static void SetImageToNativeSize(Ref<Image> _image);
 };
