@@ -35,6 +35,8 @@ void Quorvex::Init() {
 }
 
 void Quorvex::OnUpdate() {
+  // A copy that is not the bootstrap ticks nothing, or the services would run twice in a frame.
+  if (instance != this) return;
   SavedData::Update();
   AppConfig::Update();
   AdServices::Update();

@@ -27,6 +27,7 @@ struct HostRequest {
   std::string Header(std::string_view _name) const;
 };
 
+// One answer of a loopback host, whether a handler makes it or a test scripts it.
 struct HostAnswer {
   int status = 200;
   std::string body;

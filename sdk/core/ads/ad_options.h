@@ -23,6 +23,7 @@ struct AdOffset {
   int y = 0;
 };
 
+// What a request may add to a show; without it the ad covers the screen.
 struct AdShowParameters {
   // When set, the ad is drawn on this unit and not over the screen.
   engine::Ref<InGameAdUnit> in_game_ad_unit;

@@ -44,6 +44,7 @@ inline AnalyticsHelper::Trackers operator|(AnalyticsHelper::Trackers _left, Anal
   return static_cast<AnalyticsHelper::Trackers>(static_cast<int>(_left) | static_cast<int>(_right));
 }
 
+// A back-end that hears of every shown ad whose tracker flag the impression names.
 class IOnTrackAdImpressionEvent {
  public:
   virtual ~IOnTrackAdImpressionEvent() = default;
@@ -53,6 +54,7 @@ class IOnTrackAdImpressionEvent {
                                       const std::optional<ImpressionData>& _impression) = 0;
 };
 
+// A back-end that is told, for each shown ad, how many days have passed since the install.
 class IOnTrackAdDayImpressionEvents {
  public:
   virtual ~IOnTrackAdDayImpressionEvents() = default;

@@ -5,6 +5,7 @@
 
 namespace sdk {
 
+// Receives the frame-rate report of each played minute, when it wants one.
 class IFPSTrackerListener {
  public:
   virtual ~IFPSTrackerListener() = default;

@@ -4,6 +4,7 @@
 
 namespace sdk {
 
+// How the in-app browser treats the page it opens.
 struct DisplayOptions {
   static constexpr char CLASS_NAME[] = "raz.quorvex.inappbrowser.data.DisplayOptions";
   static DisplayOptions GetDefaultOptions() { return {}; }

@@ -24,12 +24,12 @@ namespace {
 using engine::Log;
 using platform::Folders;
 
-// By how the bundle id begins.
+// Tried in this order.
 constexpr std::pair<std::string_view, AppConfig::Account> ACCOUNTS[] = {
-    {"raz.quorvex.app", AppConfig::ACCOUNT_QUORVEX},
-    {"vir.irurirerarozoziduveve", AppConfig::ACCOUNT_PEBBLE_SPROUT},
-    {"raz.orchardpeak", AppConfig::ACCOUNT_ORCHARDPEAK},
-    {"games.fernwick", AppConfig::ACCOUNT_FERNWICK}};
+    {AppConfig::BUNDLE_ID_QUORVEX, AppConfig::ACCOUNT_QUORVEX},
+    {AppConfig::BUNDLE_ID_PEBBLE_SPROUT, AppConfig::ACCOUNT_PEBBLE_SPROUT},
+    {AppConfig::BUNDLE_ID_ORCHARDPEAK, AppConfig::ACCOUNT_ORCHARDPEAK},
+    {AppConfig::BUNDLE_ID_FERNWICK, AppConfig::ACCOUNT_FERNWICK}};
 
 std::vector<std::string> config_urls;
 size_t url_index = 0;

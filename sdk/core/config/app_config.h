@@ -19,6 +19,11 @@ class AppConfig {
   static constexpr char PACKAGE_VERSION[] = "2021-02-25";
   static constexpr char BUNDLE_ID_POSTFIX_FREE[] = ".free";
   static constexpr char BUNDLE_ID_POSTFIX_FULL[] = ".full";
+  // The publishing accounts, by how their bundle ids begin.
+  static constexpr char BUNDLE_ID_QUORVEX[] = "raz.quorvex.app";
+  static constexpr char BUNDLE_ID_PEBBLE_SPROUT[] = "vir.irurirerarozoziduveve";
+  static constexpr char BUNDLE_ID_ORCHARDPEAK[] = "raz.orchardpeak";
+  static constexpr char BUNDLE_ID_FERNWICK[] = "games.fernwick";
   // In the data folder.
   static constexpr char CONFIG_FILE_NAME_JSON[] = "app_config.json";
   static constexpr char CONFIG_FILE_NAME_XML[] = "app_config.xml";

@@ -180,6 +180,8 @@ BOOST_DESCRIBE_STRUCT(AppConfigCarriedSettings, (),
                        mintegral_interstitial_placement_id, mintegral_rewarded_placement_id, quor_trace_config_endpoint,
                        ump_enabled_countries, sfbx_app_key))
 
+// The flat settings of the document: the keys that the SDK's services read, the house-ad engine's, and those that
+// are only carried.
 struct AppConfigSettings : AppConfigHouseAdSettings, AppConfigCarriedSettings {
   std::vector<AppConfigAdPriorities> ad_priorities;
   AppConfigABTests ab_tests;

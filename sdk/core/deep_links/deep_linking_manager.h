@@ -12,6 +12,7 @@
 
 namespace sdk {
 
+// Reads a link's parameters as the router hands them to its controllers.
 struct UriExtensions {
   // The name=value pairs of the path and query, still encoded. Pairs without a value are left out, and of two with one
   // name the first wins.

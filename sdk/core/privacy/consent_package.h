@@ -5,6 +5,7 @@
 
 namespace sdk {
 
+// What a package of consent popups offers to ConsentPackage. This build ships none.
 class IConsentPackageImplementation {
  public:
   virtual ~IConsentPackageImplementation() = default;

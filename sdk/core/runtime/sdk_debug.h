@@ -50,6 +50,7 @@ class SDKDebug {
   static std::string TestModeKey(ServiceName _service);
 };
 
+// One line of a service's debug log, as the developer console lists it.
 struct SDKLog {
   SDKDebug::ServiceName service_name;
   std::string message;

@@ -35,6 +35,7 @@ class SystemUtils {
   static int ConvertIntegerNullableToInteger(std::optional<int> _value) { return _value.value_or(0); }
 };
 
+// Which platform the publisher's services are to believe this build runs on.
 class PlatformUtils {
  public:
   // The name by which the publisher's services know this build. `_default` is for builds that have none.

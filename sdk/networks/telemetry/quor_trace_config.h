@@ -56,6 +56,8 @@ struct EventConfig {
 };
 BOOST_DESCRIBE_STRUCT(EventConfig, (), (ev, en, mts, mp, p, pr))
 
+// What the telemetry service answers about this app: where records go, which events it admits, and the context that
+// every record carries.
 struct QuorTraceConfig {
   bool IsValid() const { return defaultEvents && !trackingEndpoint.empty(); }
   // The first of that name, built-in events before the game's; null when there is none.
