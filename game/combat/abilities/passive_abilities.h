@@ -72,6 +72,8 @@ class PassiveAbilityWeaponStatsChanger : public PassiveAbilityBase {
   BOOST_DESCRIBE_CLASS(PassiveAbilityWeaponStatsChanger, (PassiveAbilityBase), (), (), ())
 };
 
+// The seven passives. Each fixes only its stat, whether it counts in amounts or percent, and its sign; its base value
+// and steps are authored.
 struct Armor : PassiveAbilityPlayerStatsChanger {
   Armor() : PassiveAbilityPlayerStatsChanger(StatsType::Armor, StatsValueType::Amount, Operation::Add) {}
   BOOST_DESCRIBE_CLASS(Armor, (PassiveAbilityPlayerStatsChanger), (), (), ())

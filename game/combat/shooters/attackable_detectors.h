@@ -62,6 +62,7 @@ struct AttackableDetectorSettings {
                        ())
 };
 
+// Makes the detector that an authored shooter asks for, so that its template need only name the kind of target.
 struct AttackableDetectorFactory {
   // Logs an error and gives null for settings without a type.
   static std::shared_ptr<IAttackableDetector> CreateAttackableDetector(const AttackableDetectorSettings& _settings);

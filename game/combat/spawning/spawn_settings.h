@@ -49,6 +49,7 @@ struct IContainsChance {
   virtual T GetObject() const = 0;
 };
 
+// An enemy template with its threshold.
 struct EnemiesByChance : IContainsChance<Ref<Enemy>> {
   float GetSpawnChance() const override { return chance; }
   Ref<Enemy> GetObject() const override { return enemyPrefab; }
@@ -58,6 +59,7 @@ struct EnemiesByChance : IContainsChance<Ref<Enemy>> {
   BOOST_DESCRIBE_CLASS(EnemiesByChance, (), (enemyPrefab, chance), (), ())
 };
 
+// A way of spawning with its threshold.
 struct SpawnSettingsByChance : IContainsChance<SpawnSettings> {
   float GetSpawnChance() const override { return spawnChance; }
   SpawnSettings GetObject() const override { return spawnSettings; }

@@ -98,6 +98,31 @@ TEST_F(Abilities, ChangesThatAStatCannotTakeAreReportedAndSkipped) {
   EXPECT_EQ(CountLogged("Stats changer not found, type: Armor"), 1);
 }
 
+TEST_F(Abilities, AStepIsDescribedLineByLineAndNothingLevelsPastTheLast) {
+  WriteContent("data/abilities/armor", R"(
+type: AbilityData
+uniqueIdentifier: armor
+abilityObject: templates/passives/armor
+levelUppersHolder:
+  - LevelUppers:
+      - {type: PassiveAbilityLevelUpAmountSender, value: 1, description: "One less."}
+      - {type: PassiveAbilityLevelUpAmountSender, value: 2, description: "Two less."})");
+  StartRun();
+  Give("armor");
+  const Ref<AbilityBase> armor = abilities->TryGetSpawnedAbility(*abilities->GetAbilityDataFromIdentifier("armor"));
+  EXPECT_EQ(armor->GetLevelUpDescription(), "One less.\nTwo less.\n");
+  EXPECT_EQ(HealthLostTo(52), 51);
+
+  // Its one step, and then an activation that it has no step for.
+  Give("armor", 3);
+  EXPECT_EQ(LevelOf("armor"), 3);
+  EXPECT_FALSE(armor->CanLevelUp());
+  EXPECT_EQ(armor->GetLevelUpDescription(), "");
+  EXPECT_EQ(HealthLostTo(52), 48);
+  EXPECT_EQ(CountLogged("Unable to level up ability"), 1);
+  EXPECT_EQ(CountLogged("Unable to get ability description"), 1);
+}
+
 TEST_F(Abilities, TheOfferFollowsTheThresholdTheSlotsAndTheLastLevel) {
   StartRun();
   EXPECT_THAT(GetAllOffers(), UnorderedElementsAre("star", "blade", "orbit", "aura", "lash", "notes", "rune"));

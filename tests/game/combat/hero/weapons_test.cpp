@@ -4,6 +4,7 @@
 #include "game/combat/health/character_health.h"
 #include "game/combat/projectiles/projectile_base.h"
 #include "game/combat/shooters/projectiles_shooter.h"
+#include "game/combat/stats/player_manager.h"
 #include "game/framework/camera/camera_bounds.h"
 #include "game/framework/core/pauser.h"
 #include "game/framework/pools/main_factory.h"
@@ -91,6 +92,19 @@ TEST_F(Weapons, NobodyIsHurtWhilePaused) {
     EXPECT_EQ(DamageDealtIn(1.2), 0);
     EXPECT_EQ(GetHealth().GetCurrentHealth(), health);
     Pauser::Instance().PauseRequest(false);
+  }
+}
+
+TEST_F(Weapons, AHitIsTheHerosDamageTimesTheMultiplierOrElseTheFlatDamage) {
+  StartRunWith("lash");
+  ProjectileSettings& tuning = *TuningOf("lash")->ProjectileSettings;
+  const float heroDamage = PlayerManager::Instance()->GetDamageStats().Value;
+  ASSERT_GT(heroDamage, 1);
+  tuning.Damage = 7;
+  const std::pair<float, int> cases[] = {{0, 7}, {0.9f / heroDamage, 7}, {2, static_cast<int>(2 * heroDamage)}};
+  for (const auto& [multiplier, damage] : cases) {
+    tuning.DamageMultiplier = multiplier;
+    EXPECT_EQ(tuning.GetDamage(), damage) << multiplier;
   }
 }
 
