@@ -125,8 +125,8 @@ bool ToolsStandIn::containsDataInPackage(const std::string& _data) {
   return manifest && platform::Contains(*manifest, _data);
 }
 
-int ToolsStandIn::getCurrentlyUsedMemory() { return platform::Device::UsedMemoryMegabytes(); }
-int ToolsStandIn::getTotalAvailableMemory() { return platform::Device::TotalMemoryMegabytes(); }
+int ToolsStandIn::getCurrentlyUsedMemory() { return usedMemory.value_or(platform::Device::UsedMemoryMegabytes()); }
+int ToolsStandIn::getTotalAvailableMemory() { return totalMemory.value_or(platform::Device::TotalMemoryMegabytes()); }
 
 void ToolsStandIn::saveInstallTrackerData(const std::string& _json) {
   Change([&](SharedFile& _file) { _file.trackers.push_back(platform::FromJson<InstallTrackerData>(_json)); });

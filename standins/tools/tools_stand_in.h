@@ -49,6 +49,9 @@ class ToolsStandIn : public sdk::ToolsPlugin, public engine::Tracked {
 
   // The answer to the referrer request.
   std::optional<std::string> installReferrer = "utm_source=store&utm_medium=organic";
+  // Megabytes, in place of the machine's.
+  std::optional<int> usedMemory;
+  std::optional<int> totalMemory;
   // Without the keys and values of the storage.
   Journal<> calls;
 

@@ -21,8 +21,12 @@ void GameTest::TearDown() {
 }
 
 void GameTest::WriteContent(const std::string& _path, std::string_view _yaml) {
+  WriteContentFile(_path + ".yaml", _yaml);
+}
+
+void GameTest::WriteContentFile(const std::string& _file, std::string_view _text) {
   options.contentOverlay = folder / "content";
-  platform::WriteFile(options.contentOverlay / (_path + ".yaml"), _yaml);
+  platform::WriteFile(options.contentOverlay / _file, _text);
 }
 
 void GameTest::WriteSettings(std::string_view _yaml) {

@@ -20,6 +20,8 @@ class GameTest : public testing::Test, public playtest::Driver {
 
   // Before Launch. Adds or hides the content file `_path` + ".yaml".
   void WriteContent(const std::string& _path, std::string_view _yaml);
+  // Before Launch. Any other content file, by its path with the extension.
+  void WriteContentFile(const std::string& _file, std::string_view _text);
   // Before Launch. Laid over content/settings.yaml.
   void WriteSettings(std::string_view _yaml);
 

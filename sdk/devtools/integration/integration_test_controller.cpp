@@ -27,8 +27,8 @@ void Show(const IntegrationTest::Results& _rows) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTests() {
-  const auto file = engine::ContentFiles::Find("Quorvex/integration_tests.json");
+std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTests(std::string_view _dataFile) {
+  const auto file = engine::ContentFiles::Find(_dataFile);
   if (!file) {
     engine::Log::Info("No test integration data file found!");
     return {};

@@ -8,10 +8,16 @@ namespace sdk {
 // Runs the integration tests soon after the start, and again at doubling intervals until all of them pass. The results
 // go to the console's tab.
 class IntegrationTestController : public engine::Component {
+ public:
+  static constexpr char DATA_FILE[] = "Quorvex/integration_tests.json";
+
+  // The built-in tests and those that the data file names. Without the file, none at all.
+  static std::vector<std::unique_ptr<IntegrationTest>> GetTests(std::string_view _dataFile = DATA_FILE);
+
+ private:
   void OnCreate() override { integration_tests = GetTests(); }
   void OnUpdate() override;
 
-  static std::vector<std::unique_ptr<IntegrationTest>> GetTests();
   void RunAttempt();
 
   std::vector<std::unique_ptr<IntegrationTest>> integration_tests;

@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/input/clipboard.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/files/files.h"
@@ -123,6 +124,27 @@ TEST_F(DeveloperConsole, KeepsOnlyTheNewestLogsWhileClosed) {
   See("line 999");
   Write("followed");
   See("followed");
+}
+
+// Each of the game's buttons gets one overlay, however often they are shown, and the console's own get none.
+TEST_F(DeveloperConsole, TouchAreasCoverTheGamesButtonsUntilHidden) {
+  OpenConsole();
+  ShowTab("General");
+  const auto overlaid = [] {
+    std::vector<std::string> buttons;
+    for (Object* object : World::GetActiveObjects()) {
+      if (object->GetName() == "hitbox(Clone)") buttons.push_back(object->GetTransform().GetParent()->GetName());
+    }
+    std::ranges::sort(buttons);
+    return buttons;
+  };
+  for (int i = 0; i < 2; ++i) {
+    Tap("Show touch areas");
+    EXPECT_THAT(overlaid(), ElementsAre("Agree", "Terms"));
+  }
+  Tap("Hide touch areas");
+  Step();
+  EXPECT_THAT(overlaid(), testing::IsEmpty());
 }
 
 TEST_F(DeveloperConsole, ShowsOnePageAtATimeAndRemovesTheFirstOfAName) {

@@ -82,8 +82,11 @@ void ContentAB::OnClickAssignCustomTestButton() {
 }
 
 void ContentAB::OnUpdate() {
-  current_test_id_label_text->SetText(std::to_string(ABTesting::test_id()));
-  current_variant_id_label_text->SetText(std::to_string(ABTesting::variant_id()));
+  const auto follow = [](int& _cached, int _current, engine::Label& _label) {
+    if (std::exchange(_cached, _current) != _current) _label.SetText(std::to_string(_current));
+  };
+  follow(cached_current_test, ABTesting::test_id(), *current_test_id_label_text);
+  follow(cached_current_variant, ABTesting::variant_id(), *current_variant_id_label_text);
   custom_test_assign_button->SetInteractable(!platform::Trim(custom_test_input_field->GetText()).empty() &&
                                              !platform::Trim(custom_variant_input_field->GetText()).empty());
 }

@@ -74,6 +74,9 @@ class ContentAB : public engine::Component {
   engine::Ref<engine::TextField> custom_variant_input_field;
   engine::Ref<engine::Button> custom_test_assign_button;
   std::vector<engine::Ref<ABTestGroup>> ab_test_groups;
+  // What the labels show. They start at "0".
+  int cached_current_test = 0;
+  int cached_current_variant = 0;
   BOOST_DESCRIBE_CLASS(ContentAB, (engine::Component), (), (),
                        (current_test_id_label_text, current_variant_id_label_text, content, test_template,
                         custom_test_input_field, custom_variant_input_field, custom_test_assign_button))
