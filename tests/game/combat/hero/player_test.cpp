@@ -3,6 +3,8 @@
 #include "game/combat/experience/experience_controller.h"
 #include "game/combat/health/character_health.h"
 #include "game/combat/player/set_main_character_image.h"
+#include "game/combat/shooters/attackable_detectors.h"
+#include "game/combat/stats/player_manager.h"
 #include "game/framework/core/pauser.h"
 #include "tests/game/combat/hero/hero_test.h"
 
@@ -59,6 +61,32 @@ TEST_F(Hero, DiesOnceAndStandsUpAgainInvincible) {
   RunFor(0.2);
   hero->OnHit({.DamageAmount = 10});
   EXPECT_EQ(GetHealth().GetCurrentHealth(), 90);
+}
+
+TEST_F(Hero, TheWeaponsKeepTheirTargetAWhileItLivesAndStaysPut) {
+  StartRun();
+  hero->DisableAbilities();  // Nobody else asks, so every answer below is this test's.
+  Enemy& first = PlaceDummy({3, 0, 0});
+  Enemy& second = PlaceDummy({6, 0, 0});
+  Step();
+  ClosestEnemyDetector& detector = *hero->GetClosestEnemyDetector();
+  const auto target = [&detector] { return detector.TryGetAttackable().Get(); };
+  ASSERT_EQ(target(), &first);
+
+  second.GetTransform().SetPosition({2, 0, 0});
+  first.GetTransform().SetPosition({3.5f, 0, 0});
+  EXPECT_EQ(target(), &first) << "moved less than a unit, so kept";
+  first.GetTransform().SetPosition({4.5f, 0, 0});
+  EXPECT_EQ(target(), &second) << "moved too far, so sought anew";
+  first.GetTransform().SetPosition({1, 0, 0});
+  EXPECT_EQ(target(), &second) << "kept, though no longer the closest";
+  // Long enough for the interval to end, and for the grid to find both where they were put.
+  RunFor(3 * PlayerManager::GetSettings().GetEnemyDetectionInterval());
+  EXPECT_EQ(target(), &first) << "sought anew once the interval is over";
+
+  first.KillEnemy();
+  Step(2);
+  EXPECT_EQ(target(), &second) << "a dead target is not kept";
 }
 
 TEST_F(Hero, ThePortraitGoesOnASpriteOrAnImage) {
