@@ -19,6 +19,7 @@ struct CurrencyData {
   BOOST_DESCRIBE_CLASS(CurrencyData, (), (title, currencyType, icon, description), (), ())
 };
 
+// The names, icons and descriptions of the currencies, one entry each.
 class CurrencyDataHolder : public DataAsset {
  public:
   // Null, with an error, for a currency that is not listed.

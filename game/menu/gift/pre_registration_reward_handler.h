@@ -5,6 +5,7 @@
 
 namespace Prototypes::MainMenu {
 
+// What the one-time gift holds.
 class PreRegistrationRewardData : public DataAsset {
  public:
   const GameReward& GetReward() const { return *reward; }

@@ -17,6 +17,7 @@ class SelectedStageView : public Component {
   BOOST_DESCRIBE_CLASS(SelectedStageView, (Component), (), (), ())
 };
 
+// The selected stage's picture in the lobby.
 class StageImageSetter : public SelectedStageView {
  private:
   void ShowStage(StageType _stage) override { image->SetSprite(stageSettings->GetStageImage(_stage)); }
@@ -26,6 +27,7 @@ class StageImageSetter : public SelectedStageView {
   BOOST_DESCRIBE_CLASS(StageImageSetter, (SelectedStageView), (), (), (image, stageSettings))
 };
 
+// The selected stage's name in the lobby, numbered from the second stage on.
 class CurrentStageNameSetter : public SelectedStageView {
  private:
   void ShowStage(StageType _stage) override;

@@ -31,6 +31,7 @@ class StageSettings : public DataAsset {
                        (), ())
 };
 
+// Every stage of the game. A run looks its stage up here by type.
 class StagesSettingsHolder : public DataAsset {
  public:
   // Null, with an error, for a stage that is not listed.
