@@ -27,6 +27,15 @@ TEST_F(StartUpTest, OfflineThereIsNeitherBonusNorGift) {
   Tap("ShopTabButton");
 }
 
+TEST_F(StartUpTest, AnOfferToGoOnIsAnsweredOnce) {
+  OpenMenu({{"stage_progress_save", R"({"GoalIndex":0,"TimeLeftToSurvive":60})"},
+            {"last_login_bonus_date", "2001-01-01T00:00:00"}});
+  Hammer("Give up", 4);
+  RunFor(1);
+  EXPECT_FALSE(SaveManager::HasKey("stage_progress_save"));
+  EXPECT_EQ(CountLogged("Give daily login reward!"), 1);
+}
+
 TEST_F(StartUpTest, ADamagedBonusRecordStartsTheCycleAndPaysOnce) {
   OpenMenu({{"last_login_bonus_date", "yesterday"}, {"daily_reward_index", "-3"}});
   Hammer("ClaimBonus", 6);

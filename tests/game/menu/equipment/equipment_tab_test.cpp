@@ -171,6 +171,22 @@ TEST_F(EquipmentTabTest, TheMergerRefusesRepeatsAndStrangersAndClosesGaps) {
   EXPECT_FALSE(Find<Button>("MergeResult").IsInteractable());
 }
 
+TEST_F(EquipmentTabTest, AMergeThatWouldTakeNoItemsIsNeverOffered) {
+  WriteContent("data/equipment/rarities",
+               "{type: RaritySettingsData, rarityMaxLevel: [{Rarity: Common, MaxLevel: 10}], "
+               "rarityIncreaseEquipmentsAmount: [{DesiredRarity: Great, RequiredEquipmentsAmount: 0}]}");
+  OpenTab("bootsrain:1:0:1|bootsrain:2:0:1|bootsrain:3:0:1");
+  EXPECT_THAT(EquipmentMerger::GetMergeReadyEquipment(Inventory().GetEquipmentData(EquipmentManager::DataType::All)),
+              testing::IsEmpty());
+  Tap("Merge");
+  Hammer("Lv.1", 3);
+  EXPECT_EQ(FindObject("MergeSlots").GetComponentsInChildren<EquipmentMergeSlot>().size(), 0u);
+  EXPECT_FALSE(Find<Button>("MergeResult").IsInteractable());
+  EXPECT_GT(CountLogged("Equipment merger: merge amount is below 1 for bootsrain Common"), 0);
+  EXPECT_EQ(Collection(), "bootsrain:1:0:1|bootsrain:2:0:1|bootsrain:3:0:1");
+  Hammer("CloseMerge", 1);
+}
+
 TEST_F(EquipmentTabTest, BadgesFollowWhatCanBeDone) {
   OpenTab("gloveswool:1:0:1|gloveswool:2:0:1", "armorleaf:3:0:10|bootsrain:4:0:1");
   CurrencyManager::AddCurrency(CurrencyType::Blueprint_Gloves, 1);

@@ -9,6 +9,7 @@
 #include "game/menu/equipment/inventory/equipment_manager.h"
 #include "game/run/chests/chest.h"
 #include "game/run/drops/droppers.h"
+#include "game/run/drops/pickups.h"
 #include "game/run/drops/reward.h"
 #include "game/run/stages/gameplay_spawners_controller.h"
 #include "game/run/statistics/statistics_manager.h"
@@ -100,6 +101,30 @@ TEST_F(DropsTest, ThePackHealsTheBombClearsTheScreenAndTheMagnetGathers) {
   EXPECT_GT(gems(), 0);
   Drop("pickups/magnet");
   EXPECT_TRUE(RunUntil([&] { return gems() == 0; }));
+}
+
+TEST_F(DropsTest, MisAuthoredPickupsAreLoggedAndGiveNothing) {
+  WriteContent("data/test/coins_as_health", "{type: HealthPackSettings, RewardPrefab: templates/pickups/coin}");
+  WriteContent("data/test/item_as_coins",
+               "{type: CurrencyRewardSettings, RewardPrefab: templates/pickups/equipment, currencyAmount: 7}");
+  WriteContent("data/test/no_template", "{type: CurrencyRewardSettings, currencyAmount: 7}");
+  WriteContent("data/test/nothing_to_draw", "{type: RewardsDropSettingsData, giveRandomRewards: true}");
+  Start(Survive(100));
+  const size_t items = Equipment::EquipmentManager::Instance()->GetEquipmentCollectionUniqueData().size();
+
+  for (const char* pickup : {"test/coins_as_health", "test/item_as_coins", "test/no_template"}) Drop(pickup);
+  EXPECT_TRUE(Content::LoadData<RewardsDropSettingsData>("data/test/nothing_to_draw")->GetRewards().empty());
+  RunFor(3);
+  EXPECT_EQ(CountLogged("Currency reward: wrong type of settings detected"), 1);
+  EXPECT_EQ(CountLogged("Equipment reward: wrong type of settings detected"), 1);
+  EXPECT_EQ(CountLogged("A drop table lists a reward without a template"), 1);
+  EXPECT_EQ(CountLogged("No rewards settings selected"), 1);
+  const auto lying = std::ranges::count_if(OnTheField<Reward>(), [](const Ref<Reward>& _reward) {
+    return !dynamic_cast<const HealthPack*>(_reward.Get());  // The run's own pack is out of reach.
+  });
+  EXPECT_EQ(lying, 0);  // Both were picked up.
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Equipment::EquipmentManager::Instance()->GetEquipmentCollectionUniqueData().size(), items);
 }
 
 TEST_F(DropsTest, TablesDrawWhatTheirFlagsSay) {

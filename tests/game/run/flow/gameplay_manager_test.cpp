@@ -6,6 +6,7 @@
 #include "game/run/stages/gameplay_spawners_controller.h"
 #include "game/run/statistics/gameplay_timers_controller.h"
 #include "game/run/statistics/statistics_manager.h"
+#include "platform/text/enum_names.h"
 #include "tests/game/run/flow/run_test.h"
 #include "tests/playtest/autoplay.h"
 #include "tests/playtest/monkey.h"
@@ -139,6 +140,41 @@ TEST_F(GameplayManagerTest, ARecordThatDoesNotFitStartsTheStageAfresh) {
     EXPECT_EQ(Goals().GetCurrentGoalIndex(), 0);
     EXPECT_EQ(Phase(), "calm");
   }
+}
+
+TEST_F(GameplayManagerTest, AMisAuthoredStageIsLoggedAndStillPlaysOrLeaves) {
+  const auto stage = [](std::string_view _type, std::string_view _rest) {
+    return fmt::format("{{type: StageSettings, stageType: {}, backgroundPrefab: templates/lands/meadows, {}}}", _type,
+                       _rest);
+  };
+  WriteContent("data/stages/desert",
+               stage("Desert", "spawnSettings: [], goalsSettings: {settings: [" + Survive(2) + "]}"));
+  WriteContent("data/stages/underworld", stage("Underworld", "spawnSettings: [data/test/calm], goalsSettings: {}"));
+  WriteContent("data/stages/forest", stage("Forest", "spawnSettings: [data/test/calm]"));
+  WriteContent("data/stages/redterra", stage("Frost", "spawnSettings: [data/test/calm]"));
+  Start(Survive(100));
+
+  const std::pair<StageType, const char*> stages[] = {{StageType::Desert, "The stage has no spawn phases"},
+                                                      {StageType::Underworld, "The stage has no goals"},
+                                                      {StageType::Forest, nullptr}};
+  for (const auto& [type, error] : stages) {
+    SCOPED_TRACE(platform::EnumName(type));
+    StageSaver::NewStageSelected(type);
+    Scenes::LoadNow("DuvodovedGameplay");
+    RunFor(3);
+    if (error) {
+      EXPECT_EQ(CountLogged(error), 1);
+    }
+    EXPECT_EQ(IsPaused(), type == StageType::Desert);  // Its one goal is over, and the run with it.
+    Manager().UserGameEndRequest();
+    ASSERT_TRUE(playtest::Autoplay(*this, 20, [] { return Scenes::GetActiveName() == "DuvodovedMainMenu"; }))
+        << DescribeScreen();
+  }
+
+  StageSaver::NewStageSelected(StageType::Redterra);
+  Scenes::LoadNow("DuvodovedGameplay");
+  EXPECT_TRUE(RunUntil([] { return Scenes::GetActiveName() == "DuvodovedMainMenu"; }));
+  EXPECT_EQ(CountLogged("Gameplay: stage settings not found Redterra"), 1);
 }
 
 TEST_F(GameplayManagerTest, NoOrderOfTapsPausesAndDeathsLeavesARunStuck) {
