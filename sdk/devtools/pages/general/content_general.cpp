@@ -18,9 +18,12 @@ namespace {
 constexpr double COPIED_SECONDS = 3;
 constexpr char TEXT_COPY[] = "Copy Info";
 
+// What the deployment says of the build, then what the build itself knows.
 std::string GetBuildInfo() {
   const SdkSettings& settings = SdkSettings::Current();
-  return fmt::format("Game: {}\nVersion: {}\nCompiler: {}", settings.bundleId, settings.version, __VERSION__);
+  const std::string details =
+      fmt::format("Game: {}\nVersion: {}\nCompiler: {}", settings.bundleId, settings.version, __VERSION__);
+  return settings.console.buildInfo.empty() ? details : settings.console.buildInfo + "\n" + details;
 }
 
 }  // namespace
