@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/input/input_manager.h"
+#include "game/framework/input/joystick.h"
 #include "game/framework/shell/game_manager.h"
 #include "game/framework/ui/buttons/button_base.h"
 #include "game/framework/ui/global/global_ui_manager.h"
@@ -146,6 +147,30 @@ TEST_F(InterfaceTest, TheJoystickFollowsItsFirstFingerUntilItIsLetGo) {
 
   input.RemoveTouchFromJoystick();
   EXPECT_EQ(after(Move, {100, 500}, 1), Vec2(0));
+}
+
+TEST_F(InterfaceTest, ASnappingJoystickKeepsToEightDirectionsOrToItsOneAxis) {
+  ChangeScene(SceneType::Gameplay);
+  FloatingJoystick& joystick = Find<FloatingJoystick>("Joystick");
+  joystick.SetSnapX(true);
+  joystick.SetSnapY(true);
+  const auto push = [&](Vec2 _offset) {
+    using enum PointerInput::Action;
+    const Vec2 from(500, 500);
+    Input::Push(PointerInput{Down, from, 1});
+    Input::Push(PointerInput{Move, from + _offset, 1});
+    Step();
+    const Vec2 direction = joystick.GetDirection();
+    Input::Push(PointerInput{Up, from + _offset, 1});
+    Step();
+    return direction;
+  };
+
+  EXPECT_EQ(push({70, 70}), Vec2(1, 1));
+  EXPECT_EQ(push({10, 90}), Vec2(0, 1));
+  EXPECT_EQ(push({-90, -10}), Vec2(-1, 0));
+  joystick.SetAxisOptions(AxisOptions::Horizontal);
+  EXPECT_EQ(push({30, 90}), Vec2(1, 0));
 }
 
 TEST_F(GameTest, ADoubleTapOnAgreeStartsTheIntroOnce) {

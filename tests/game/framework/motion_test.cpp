@@ -3,6 +3,7 @@
 #include "game/framework/animation/tween_holder.h"
 #include "game/framework/camera/camera_bounds.h"
 #include "game/framework/camera/camera_shaker.h"
+#include "game/framework/camera/character_health_bar.h"
 #include "game/framework/effects/custom_particle.h"
 #include "game/framework/effects/effects_helper.h"
 #include "game/framework/effects/to_target_mover.h"
@@ -90,6 +91,19 @@ TEST_F(MotionTest, EffectsAreCappedAndComeBackToTheirPool) {
   EXPECT_FALSE(EffectsHelper::TrySpawnParticle(puff));
   RunFor(3);
   EXPECT_TRUE(EffectsHelper::TrySpawnParticle(puff));
+}
+
+TEST(HealthBarColours, AFillTakesTheNearestStepAtOrAboveItAndRedAboveThemAll) {
+  const Color low{1, 0.4f, 0, 1}, middle{1, 1, 0, 1}, high{0, 1, 0, 1};
+  HealthBarColorChanger steps;
+  steps.Init({{{0.3f, low}, {0.6f, middle}, {1, high}}, {}});
+  for (const auto& [fill, colour] : {std::pair(0.5f, middle), {0.3f, low}, {0.61f, high}, {0, low}, {1, high}}) {
+    EXPECT_EQ(steps.GetFillAmountColor(fill), colour) << fill;
+  }
+
+  HealthBarColorChanger one;
+  one.Init({{{0.5f, middle}}, {}});
+  EXPECT_EQ(one.GetFillAmountColor(0.7f), Color::RED);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "app/services.h"
+#include "game/framework/audio/audio_manager.h"
+#include "game/framework/diagnostics/config.h"
 #include "game/framework/shell/app_config_state_detector.h"
 #include "game/framework/shell/application_manager.h"
 #include "standins/haptics/haptics_stand_in.h"
@@ -55,6 +57,19 @@ TEST_F(ShellTest, ListenersToTheBackgroundFindItAlreadyKnown) {
   Restore();
   application.OnApplicationPaused.Remove(listener);
   EXPECT_THAT(seen, ElementsAre(true, false));
+}
+
+TEST_F(ShellTest, AnEventPostedThroughTheManagerIsFoundPlayingByItsName) {
+  Launch();
+  EXPECT_FALSE(AudioManager::IsEventPlayingOnGameObject("Toast"));
+  EXPECT_NE(AudioManager::PostEvent({AudioIdOf("Toast")}), 0u);
+  EXPECT_TRUE(AudioManager::IsEventPlayingOnGameObject("Toast"));
+  EXPECT_FALSE(AudioManager::IsEventPlayingOnGameObject("Click"));
+
+  Config::USE_WWISE = false;
+  EXPECT_EQ(AudioManager::PostEvent({AudioIdOf("Click")}), 0u);
+  EXPECT_EQ(AudioManager::GetState("Intensity"), 0u);
+  Config::USE_WWISE = true;
 }
 
 }  // namespace
