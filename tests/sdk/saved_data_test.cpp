@@ -92,6 +92,8 @@ TEST_F(SavedDataTest, HostileTextsNeitherBlockASaveNorInjectEntries) {
   }
   SavedData::SetString("bytes", "\xFF");
   SaveAndWait();
+  // The mirror's write may still be under way, and its folder must not go from under it.
+  platform::Preferences::Unload();
   platform::DeleteFolder(data / "no_backup");
   Relaunch();
   for (const std::string& text : texts) {
