@@ -6,10 +6,12 @@
 #include "game/framework/input/joystick.h"
 #include "game/framework/shell/game_manager.h"
 #include "game/framework/ui/buttons/button_base.h"
+#include "game/framework/ui/buttons/press_animations.h"
 #include "game/framework/ui/global/global_ui_manager.h"
 #include "game/framework/ui/popups/popup_base.h"
 #include "game/framework/ui/popups/popups_background.h"
 #include "tests/game/run/ui/screens_test.h"
+#include "tests/support/engine_test.h"
 
 namespace Prototypes {
 namespace {
@@ -171,6 +173,45 @@ TEST_F(InterfaceTest, ASnappingJoystickKeepsToEightDirectionsOrToItsOneAxis) {
   EXPECT_EQ(push({-90, -10}), Vec2(-1, 0));
   joystick.SetAxisOptions(AxisOptions::Horizontal);
   EXPECT_EQ(push({30, 90}), Vec2(1, 0));
+}
+
+using PressTest = EngineTest;
+
+TEST_F(PressTest, AColourFlashEndsOnItsColourAndGoesBackToWhite) {
+  LoadScene(R"(
+children:
+  Screen:
+    extends: templates/ui/canvas
+    children:
+      Flash:
+        rect: {size: [100, 100]}
+        ClickColorAnimation: {clickColor: "#ff000080", animationTime: 0.2, renderers: [Left, Right]}
+        children:
+          Left: {Image: {}}
+          Right: {Image: {}}
+      Broken:
+        rect: {size: [100, 100]}
+        ClickColorAnimation: {clickColor: "#ff0000", animationTime: 0.2, renderers: [Only, ~]}
+        children:
+          Only: {Image: {}}
+)");
+  ClickColorAnimation& flash = Find<ClickColorAnimation>("Flash");
+  const Color pressed = Color{1, 0, 0, 128 / 255.0f};
+  flash.OnPointerDown({});
+  RunFor(0.1);
+  const Color midway = Find<Image>("Left").GetColor();
+  EXPECT_TRUE(midway != Color::WHITE && midway != pressed);
+  RunFor(0.2);
+  EXPECT_EQ(Find<Image>("Left").GetColor(), pressed);
+  EXPECT_EQ(Find<Image>("Right").GetColor(), pressed);
+  flash.OnPointerUp({});
+  RunFor(0.3);
+  EXPECT_EQ(Find<Image>("Right").GetColor(), Color::WHITE);
+
+  EXPECT_EQ(CountLogged("ClickColorAnimation: renderer is not set at index 1"), 1);
+  Find<ClickColorAnimation>("Broken").OnPointerDown({});
+  RunFor(0.3);
+  EXPECT_EQ(Find<Image>("Only").GetColor(), Color::WHITE);
 }
 
 TEST_F(GameTest, ADoubleTapOnAgreeStartsTheIntroOnce) {
