@@ -7,6 +7,7 @@
 
 namespace Prototypes::MainMenu {
 
+// The stage that one item of the carousel stands for.
 struct StageCarouselItemSettings : CarouselItemSettings {
   StageType stageType{};
 };

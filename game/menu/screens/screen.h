@@ -25,6 +25,7 @@ class Screen : public Component {
   BOOST_DESCRIBE_CLASS(Screen, (Component), (), (), ())
 };
 
+// A tab of the menu as the scene lists it.
 struct ScreenByType {
   ScreenType screenType = ScreenType::Shop;
   Ref<Screen> screen;

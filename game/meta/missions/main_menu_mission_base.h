@@ -8,6 +8,7 @@ namespace Prototypes::Missions {
 // Only the daily missions are ever reset.
 BOOST_DEFINE_ENUM_CLASS(MainMenuMissionType, Daily, Weekly, Achievements)
 
+// A reward of the game's own kind, offered through a mission.
 class MainMenuMissionReward : public GameReward, public IMissionReward {
  public:
   Sprite GetImage() const override { return GetVisuals().image; }

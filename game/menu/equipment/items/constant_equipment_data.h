@@ -13,6 +13,7 @@ namespace Prototypes::Equipment {
 // Where an item's model is shown.
 BOOST_DEFINE_ENUM_CLASS(ValueType, MainMenuEquipmentScreen, DroppedFromEnemy)
 
+// A place or size for an item's model on one of the screens that show it.
 struct EquipmentValue {
   ValueType valueType{};
   Vec3 value{};

@@ -4,6 +4,7 @@
 
 namespace Prototypes::Missions {
 
+// What a mission gives when it is claimed, and how its row shows that.
 struct IMissionReward {
   virtual ~IMissionReward() = default;
   virtual Sprite GetImage() const = 0;
@@ -13,6 +14,7 @@ struct IMissionReward {
   virtual RewardList GiveReward() const = 0;
 };
 
+// How far a mission has come, as its row's bar and counter show it.
 struct MissionProgress {
   float current = 0;
   float required = 0;
@@ -43,6 +45,7 @@ struct IMission {
 
 using MissionList = std::vector<Ref<IMission>>;
 
+// Holds missions for the manager, which finds holders among its children.
 struct IMissionsHolderBase {
   virtual ~IMissionsHolderBase() = default;
   virtual const MissionList& GetMissions() = 0;

@@ -33,6 +33,7 @@ class BuyItemsAtKingdom : public ListeningMission {
   BOOST_DESCRIBE_CLASS(BuyItemsAtKingdom, (ListeningMission), (), (), (itemsToBuyAmount, housesDataHolder))
 };
 
+// Counts the level-ups of items, whether they are worn or not.
 class LevelUpEquipmentMission : public ListeningMission {
  public:
   int GetRequiredAmount() const override { return requiredLevelUpsAmount; }
@@ -44,6 +45,7 @@ class LevelUpEquipmentMission : public ListeningMission {
   BOOST_DESCRIBE_CLASS(LevelUpEquipmentMission, (ListeningMission), (), (), (requiredLevelUpsAmount))
 };
 
+// Counts the merges made on the merge screen, each one once however many items it took.
 class MergeEquipmentMission : public ListeningMission {
  public:
   int GetRequiredAmount() const override { return requiredMissionsToComplete; }

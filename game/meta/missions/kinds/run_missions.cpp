@@ -40,7 +40,9 @@ void PlayLastStageMission::SceneChanged(SceneType _sceneType) {
 void PlayLastStageMission::CheckStage() {
   const Ref<Gameplay::GameplayManager> run = Gameplay::GameplayManager::Instance();
   if (!run) return Logger::LogError("Play last stage mission: Gameplay manager not found");
-  if (run->GetCurrentStageSettings()->stageType == StageSaver::GetLastUnlockedStageType()) TryIncreaseMissionProgress();
+  // A run without a stage goes straight back to the menu, and has played nothing.
+  const auto stage = run->GetCurrentStageSettings();
+  if (stage && stage->stageType == StageSaver::GetLastUnlockedStageType()) TryIncreaseMissionProgress();
 }
 
 void DefeatEnemiesMission::SetListenerState(bool _enabled) {

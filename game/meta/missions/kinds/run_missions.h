@@ -74,6 +74,7 @@ class DefeatEnemiesMission : public ListeningMission {
   BOOST_DESCRIBE_CLASS(DefeatEnemiesMission, (ListeningMission), (), (), (enemiesAmountToDefeat))
 };
 
+// Counts the bosses of the stages' boss goals, held in memory like the kills until the run is left.
 class DefeatBossesMission : public DefeatEnemiesMission {
  private:
   void SetEnemyDeadListenerState(bool _enabled) override;

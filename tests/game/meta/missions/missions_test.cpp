@@ -5,9 +5,11 @@
 #include "game/framework/shell/game_manager.h"
 #include "game/menu/stages/stage_saver.h"
 #include "game/meta/missions/framework/missions_collection.h"
+#include "game/meta/missions/framework/scene_load_detector.h"
 #include "game/meta/missions/main_menu_missions_data_saver.h"
 #include "game/meta/missions/main_menu_missions_manager.h"
 #include "game/run/goals/defeat_boss_goal.h"
+#include "platform/text/enum_names.h"
 #include "tests/game/menu/menu_test.h"
 
 namespace Prototypes::Missions {
@@ -77,6 +79,36 @@ TEST_F(MissionsTest, ARunCountsItsStartAtOnceAndItsKillsWhenItIsLeft) {
   GoTo(SceneType::MainMenu);
   EXPECT_FALSE(Mission("daily_newest_land").IsCompleted());
   EXPECT_EQ(Mission("weekly_enemies").LoadProgress(), 57);
+}
+
+TEST_F(MissionsTest, ARunOnAStageThatIsNotThereCountsNothing) {
+  WriteContent("data/stages/all", "type: StagesSettingsHolder\nstagesSettings: [data/stages/outskirts]");
+  OpenMenu({{"last_selected_stage_save_key", "1"}});
+  GoTo(SceneType::Gameplay);
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->GetCurrentSceneType() == SceneType::MainMenu; }));
+  EXPECT_EQ(Mission("daily_newest_land").LoadProgress(), 0);
+}
+
+TEST_F(MissionsTest, TheSceneWatcherReportsALeavingOnceTheNextSceneHasLoaded) {
+  OpenMenu();
+  Object& holder = Object::Create("Watcher");
+  holder.KeepAcrossScenes();
+  SceneLoadDetector& watcher = holder.AddComponent<SceneLoadDetector>();
+  std::vector<std::string> heard;
+  watcher.RequiredSceneLoadDetected.Add(this, [&] { heard.push_back("entered"); });
+  watcher.RequiredSceneUnloadDetected.Add(this, [&] { heard.push_back("left"); });
+  watcher.SceneLoaded.Add(this, [&](SceneType _scene) { heard.push_back("loaded " + platform::EnumName(_scene)); });
+  watcher.SceneUnloaded.Add(this, [&](SceneType _scene) { heard.push_back("unloaded " + platform::EnumName(_scene)); });
+
+  // Already in the scene: no leaving is reported.
+  watcher.SetSceneToDetect(SceneType::MainMenu);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("entered", "loaded MainMenu"));
+  GoTo(SceneType::Gameplay);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("left", "unloaded MainMenu", "loaded Gameplay"));
+  GoTo(SceneType::MainMenu);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("entered", "unloaded Gameplay", "loaded MainMenu"));
+  GoTo(SceneType::MainMenu);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("entered", "loaded MainMenu"));
 }
 
 TEST_F(MissionsTest, AReplayIsNoNewStageAndTheLastStageEndsThoseMissions) {
