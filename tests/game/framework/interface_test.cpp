@@ -1,15 +1,18 @@
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
+#include "engine/core/viewport.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/input/input_manager.h"
 #include "game/framework/input/joystick.h"
 #include "game/framework/shell/game_manager.h"
+#include "game/framework/ui/authored_holders.h"
 #include "game/framework/ui/buttons/button_base.h"
 #include "game/framework/ui/buttons/press_animations.h"
 #include "game/framework/ui/global/global_ui_manager.h"
 #include "game/framework/ui/popups/popup_base.h"
 #include "game/framework/ui/popups/popups_background.h"
+#include "game/framework/ui/sizing/aspect_ratio_change_detector.h"
 #include "tests/game/run/ui/screens_test.h"
 #include "tests/support/engine_test.h"
 
@@ -175,9 +178,9 @@ TEST_F(InterfaceTest, ASnappingJoystickKeepsToEightDirectionsOrToItsOneAxis) {
   EXPECT_EQ(push({30, 90}), Vec2(1, 0));
 }
 
-using PressTest = EngineTest;
+using UiPartsTest = EngineTest;
 
-TEST_F(PressTest, AColourFlashEndsOnItsColourAndGoesBackToWhite) {
+TEST_F(UiPartsTest, AColourFlashEndsOnItsColourAndGoesBackToWhite) {
   LoadScene(R"(
 children:
   Screen:
@@ -212,6 +215,36 @@ children:
   Find<ClickColorAnimation>("Broken").OnPointerDown({});
   RunFor(0.3);
   EXPECT_EQ(Find<Image>("Only").GetColor(), Color::WHITE);
+}
+
+TEST_F(UiPartsTest, AnInvokedEventSwitchesItsObjectsAndThenTellsItsListeners) {
+  LoadScene(R"(
+children:
+  Switch: {EngineEventInvoker: {activate: [Hidden], deactivate: [Shown]}}
+  Hidden: {active: false}
+  Shown: {}
+)");
+  std::vector<bool> seen;
+  Find<EngineEventInvoker>("Switch").OnInvoked.Add(this, [&] {
+    seen = {FindObject("Hidden").IsActiveInHierarchy(), FindObject("Shown").IsActiveInHierarchy()};
+  });
+  Find<EngineEventInvoker>("Switch").InvokeEvent();
+  EXPECT_THAT(seen, testing::ElementsAre(true, false));
+}
+
+TEST_F(UiPartsTest, EachChangeOfTheScreensShapeIsToldOnceAndOnlyOnce) {
+  AspectRatioChangeDetector::RemoveListener(this);
+  EXPECT_FALSE(Object::Find("AspectRatioChangeDetector")) << "removing creates nothing";
+
+  std::vector<float> heard;
+  AspectRatioChangeDetector::AddListener({this, [&](float _ratio) { heard.push_back(_ratio); }});
+  Step();
+  LoadScene("");
+  Viewport::SetPixelSize({1920, 1080});
+  Step(3);
+  Viewport::SetPixelSize({540, 960});
+  Step();
+  EXPECT_THAT(heard, testing::ElementsAre(testing::FloatEq(1920 / 1080.0f), testing::FloatEq(540 / 960.0f)));
 }
 
 TEST_F(GameTest, ADoubleTapOnAgreeStartsTheIntroOnce) {
