@@ -3,6 +3,8 @@
 #include "game/framework/diagnostics/config.h"
 #include "game/framework/save/save_manager.h"
 #include "game/framework/shell/game_manager.h"
+#include "game/menu/shop/catalogue/shop_manager.h"
+#include "game/menu/shop/shop_button.h"
 #include "game/menu/stages/stage_saver.h"
 #include "game/meta/missions/framework/missions_collection.h"
 #include "game/meta/missions/framework/scene_load_detector.h"
@@ -174,6 +176,41 @@ TEST_F(MissionsTest, ADamagedRecordKeepsItsWholePairs) {
 
   SaveManager::SetString(Saver::SAVE_KEY, "{broken");
   EXPECT_EQ(Saver::GetMissionProgress("a"), 0);
+}
+
+TEST_F(MissionsTest, ADayStartedTwiceOverCountsEachPaidPurchaseOnce) {
+  WriteContent("templates/missions/daily", R"(
+    MainMenuMissionsHolder: {gameMissionsType: Daily}
+    BuyItemsAtShop: {missionIdentifier: shop, itemsToBuyAmount: 10})");
+  // The first start of a day resets and starts the daily missions, and then starts every mission.
+  OpenMenu();
+  EXPECT_EQ(CountLogged("Reset daily missions"), 1);
+  int paid = 0;
+  for (const auto& card : FindObject("ShopTab").GetComponentsInChildren<MainMenu::Shop::ShopButton>()) {
+    const Shop::ItemData& item = *card->GetItemData();
+    Shop::ShopManager::OnPurchased.Raise(item);
+    paid += item.GetPriceData().PriceType != PriceType::Free;
+    EXPECT_EQ(Mission("shop").LoadProgress(), paid) << item.GetIdentifier();
+  }
+  EXPECT_GT(paid, 1);
+}
+
+TEST_F(MissionsTest, FinishingAllOfAGroupWithNothingElseInItIsDoneAtOnce) {
+  WriteContent("templates/missions/weekly", R"(
+    MainMenuMissionsHolder: {gameMissionsType: Weekly}
+    CompleteAllMissionsOfTypeMission:
+      missionIdentifier: all
+      missionsType: Weekly
+      rewards: [{rewards: [{currencyReward: {currencyType: Coins, currencyAmount: 5}}]}])");
+  OpenMenu();
+  EXPECT_TRUE(HasBadge("MissionsButton"));
+  for (const char* button : {"MissionsButton", "Weekly"}) Hammer(button, 1);
+  See("0/0");
+  const auto rows = FindObject("WeeklyMissions").GetComponentsInChildren<MissionCollectionItem>();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->GetComponentInChildren<Slider>()->GetValue(), 1);
+  Hammer("Claim", 1);
+  EXPECT_TRUE(Mission("all").IsRewardsClaimed());
 }
 
 TEST_F(MissionsTest, TwoMissionsThatCountEachOtherComeToAnEnd) {
