@@ -4,6 +4,8 @@
 #include "engine/scene/ui_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/text/numbers.h"
+#include "platform/time/clock.h"
 #include "sdk/devtools/integration/content_integration_test.h"
 #include "sdk/devtools/performance/graph.h"
 #include "sdk/devtools/performance/performance_monitor.h"
@@ -156,6 +158,44 @@ children:
   See("-60s");
   EXPECT_EQ(Child(indicator, "Swatch").GetComponent<engine::Image>()->GetColor(), Color::WHITE);
   Shot("thin_graph.png");
+}
+
+TEST_F(ConsoleDiagnosticsTest, ThePanelFollowsTheFingerThatDragsIt) {
+  OpenConsole();
+  Object& panel = CreatePopUp();
+  Step();
+  const engine::Vec3 start = panel.GetTransform().GetPosition();
+  const std::optional<engine::Vec2> grip = FindTapPoint("Frames");
+  ASSERT_TRUE(grip);
+  // The drag begins with the first move of the finger, and the panel follows it from there.
+  Drag(*grip, *grip + engine::Vec2(-120, 300), 0.5);
+  const engine::Vec3 moved = panel.GetTransform().GetPosition() - start;
+  EXPECT_NEAR(moved.x, -120 * 29.0 / 30, 0.01);
+  EXPECT_NEAR(moved.y, 300 * 29.0 / 30, 0.01);
+}
+
+// It averages the frame rate over each second, and a tap in the top left corner folds its chart away and back.
+TEST_F(ConsoleDiagnosticsTest, TheOverlayAveragesAndFoldsItsChart) {
+  Launch();
+  Object::Create("Holder").AddComponent<sdk::PerformanceMonitor>();
+  // Two frames in 1/24 s, so 48 a second, though no single frame took 1/48 s.
+  for (int i = 0; i < 72; ++i) {
+    for (const double seconds : {1.0 / 30, 1.0 / 120}) {
+      platform::Clock::Advance(seconds);
+      engine::MainLoop::Step();
+    }
+  }
+  const std::string rate =
+      Child(*Object::Find("PerformanceMonitorCanvas"), "FrameRate").GetComponent<engine::Label>()->GetText();
+  EXPECT_NEAR(platform::ParseDouble(rate.substr(0, rate.find(' '))).value_or(0), 48, 1) << rate;
+  const Object& chart = Child(*Object::Find("PerformanceMonitorCanvas"), "Mask");
+  for (const bool isShown : {false, true}) {
+    Tap(engine::Vec2(40, 1880));
+    EXPECT_EQ(chart.IsActiveInHierarchy(), isShown);
+  }
+  Tap(engine::Vec2(300, 1880));
+  EXPECT_TRUE(chart.IsActiveInHierarchy()) << "outside the corner";
+  Object::Find("PerformanceMonitorCanvas")->DestroyNow();
 }
 
 TEST_F(ConsoleDiagnosticsTest, TwoMonitorsMakeOneOverlay) {
