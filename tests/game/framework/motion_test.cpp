@@ -1,6 +1,8 @@
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "game/framework/animation/tween_holder.h"
+#include "game/framework/audio/audio_system.h"
 #include "game/framework/camera/camera_bounds.h"
 #include "game/framework/camera/camera_shaker.h"
 #include "game/framework/camera/character_health_bar.h"
@@ -91,6 +93,38 @@ TEST_F(MotionTest, EffectsAreCappedAndComeBackToTheirPool) {
   EXPECT_FALSE(EffectsHelper::TrySpawnParticle(puff));
   RunFor(3);
   EXPECT_TRUE(EffectsHelper::TrySpawnParticle(puff));
+}
+
+using SoundTest = EngineTest;
+
+TEST_F(SoundTest, TheSixthShortSoundCutsOffTheFirstAndPlayingMusicIsNotRestarted) {
+  LoadScene(R"(
+children:
+  Sounds:
+    AudioSystem:
+      _sounds:
+        - {type: Soundtrack, sound: audio/effects/soundtrack}
+        - {type: XPCollect, sound: audio/effects/xp_collect}
+)");
+  AudioSystem& sounds = Find<AudioSystem>("Sounds");
+  std::vector<Ref<AudioSource>> sources;
+  for (int i = 0; i < 6; ++i) sources.push_back(sounds.PlaySound(SoundType::XPCollect, false, 1.5f));
+  for (int i = 1; i < 5; ++i) EXPECT_NE(sources[i], sources[i - 1]);
+  EXPECT_EQ(sources[5], sources[0]);
+  EXPECT_EQ(sources[5]->GetPitch(), 1.5f);
+  EXPECT_FALSE(sounds.PlaySound(SoundType::Death)) << "a kind without a clip";
+
+  const AudioClip music = sounds.GetSound(SoundType::Soundtrack);
+  sounds.PlayMusic(music, 0.5f);
+  sounds.PlayMusic(music, 1);
+  EXPECT_EQ(CountLogged("Audio system: music file already playing soundtrack"), 1);
+  EXPECT_EQ(sounds.TryGetMusicAudioSource()->GetVolume(), 0.5f);
+  sounds.StopMusic(0.5f);
+  RunFor(0.6);
+  EXPECT_FALSE(sounds.TryGetMusicAudioSource()->IsPlaying());
+  sounds.PlayMusic(music, 0.5f);
+  EXPECT_TRUE(sounds.TryGetMusicAudioSource()->IsPlaying());
+  EXPECT_EQ(CountLogged("music file already playing"), 1);
 }
 
 TEST(HealthBarColours, AFillTakesTheNearestStepAtOrAboveItAndRedAboveThemAll) {
