@@ -4,6 +4,8 @@
 #include "game/menu/currency/currency_manager.h"
 #include "game/menu/stages/stage_saver.h"
 #include "game/run/goals/enter_to_complete_goal.h"
+#include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "tests/game/run/flow/run_test.h"
 #include "tests/playtest/autoplay.h"
 
@@ -53,6 +55,20 @@ TEST_F(GoalsTest, AReplayHasNoVillagerAndMayOpenWithItsBoss) {
   KillBoss();
   WalkToPortal();
   See("Victory!", 15);
+}
+
+TEST_F(GoalsTest, AGoalWithoutATemplateIsSkipped) {
+  std::string run = platform::ReadFile(platform::Folders::PackagedContent() / "scenes/gameplay/run.yaml");
+  const std::string reach = "        - {goalType: GoToTarget, goalPrefab: templates/goals/reach}\n";
+  ASSERT_NE(run.find(reach), std::string::npos);
+  WriteContent("scenes/gameplay/run", run.erase(run.find(reach), reach.size()));
+  Start("{goToTargetGoalSettings: {targetPosition: [0, 0, 20]}}," + Survive(2));
+
+  EXPECT_EQ(CountLogged("Prefab for goal type GoToTarget not found"), 1);
+  EXPECT_EQ(CountLogged("Stage goal object not created"), 1);
+  RunFor(3);
+  EXPECT_EQ(Goals().GetCurrentGoalIndex(), 2);
+  See("Game over");
 }
 
 TEST_F(GoalsTest, AMultiGoalReportsAfterItsLastPart) {
