@@ -1,6 +1,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "game/framework/animation/infinity_animation.h"
+#include "game/framework/animation/object_animations.h"
 #include "game/framework/animation/tween_holder.h"
 #include "game/framework/audio/audio_system.h"
 #include "game/framework/camera/camera_bounds.h"
@@ -93,6 +96,42 @@ TEST_F(MotionTest, EffectsAreCappedAndComeBackToTheirPool) {
   EXPECT_FALSE(EffectsHelper::TrySpawnParticle(puff));
   RunFor(3);
   EXPECT_TRUE(EffectsHelper::TrySpawnParticle(puff));
+}
+
+using IdleAnimationTest = EngineTest;
+
+TEST_F(IdleAnimationTest, AutoStartsWaitTheirDelayAndOneLeftUnfinishedIsUndone) {
+  LoadScene(R"(
+children:
+  Pulse: {ObjectScaleAnimation: {autoStart: true, autoStartDelay: 0.5, scaleOffset: [0.5, 0.5, 0.5]}}
+  Fade:
+    SpriteRenderer: {color: "#ffffff"}
+    SpriteFadeAnimation: {autoStart: true, fadeRange: [1, 0.2], fadeTime: 0.2}
+  Hand: {InfinityAnimation: {objectTransform: .}}
+)");
+  Object& pulse = FindObject("Pulse");
+  RunFor(0.4);
+  pulse.SetActive(false);
+  pulse.SetActive(true);
+  RunFor(0.4);
+  EXPECT_EQ(pulse.GetTransform().GetLocalScale(), Vec3(1)) << "a disable drops the waiting start";
+  RunFor(0.2);
+  EXPECT_NE(pulse.GetTransform().GetLocalScale(), Vec3(1));
+
+  EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Fade").GetColor().a, 0.2f) << "one pass ends on its target";
+  FindObject("Fade").SetActive(false);
+  EXPECT_EQ(Find<SpriteRenderer>("Fade").GetColor(), Color::WHITE);
+
+  int ends = 0;
+  Find<InfinityAnimation>("Hand").Play({this, [&] { ++ends; }});
+  RunFor(2.95);
+  EXPECT_EQ(ends, 0);
+  RunFor(0.1);
+  EXPECT_EQ(ends, 1);
+  const Vec3 last = FindObject("Hand").GetTransform().GetLocalPosition();
+  EXPECT_NEAR(last.x, std::sin(3.0f), 0.05f);
+  RunFor(0.5);
+  EXPECT_EQ(FindObject("Hand").GetTransform().GetLocalPosition(), last);
 }
 
 using SoundTest = EngineTest;
