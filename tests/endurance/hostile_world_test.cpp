@@ -93,15 +93,30 @@ monkey 250
 };
 
 TEST_F(WorldEndurance, AKillAtAnyMomentLeavesBothStoresWhole) {
-  for (int round = 0; round < Rounds(4); ++round) {
-    ChildProcess game(Command("monkey 1000000"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200 + Pick(800)));
+  // Turn about: the bot plays runs, and random taps go shopping.
+  constexpr const char* PLAY[] = {"autoplay 1000000\n", "tap \"Shop\" 10\nmonkey 1000000\n"};
+  const int kills = Rounds(4);
+  for (int round = 0; round < kills; ++round) {
+    ChildProcess game(Command(PLAY[round % 2]));
+    // The kill falls after the start, which takes longer under the sanitizers than the moments that follow it.
+    for (int waited = 0; waited < 3000 && game.GetOutput().find("Scene loaded: MainMenu") == std::string::npos;
+         ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(Pick(1500)));
     game.Signal(SIGKILL);
-    game.Wait();
+    ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.GetOutput() << game.GetErrors();
 
+    SCOPED_TRACE(fmt::format("kill {}", round));
     EXPECT_TRUE(nlohmann::json::accept(ReadFile(data / "saved_data.json")));
-    EXPECT_THAT(Play("saved privacy_settings_collected 1"), testing::Not(testing::HasSubstr("unreadable")));
+    Folders::SetPersistentData(data);
+    Encryption::EncryptionComponentsStorage::ForgetComponents();
+    EXPECT_NO_THROW(FileManager::ConvertFromBinary(EncryptionManager::Decrypt(ReadFile(data / SAVE_FILE))));
+    const std::string log = Play("saved privacy_settings_collected 1");
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("unreadable")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Failed To read")));
   }
+  RecordProperty("kills", kills);
 }
 
 TEST_F(WorldEndurance, AFullDiskLeavesTheOldFilesAsTheyWere) {
@@ -149,14 +164,17 @@ TEST_F(WorldEndurance, TheGamePlaysWhateverItsHostsAnswer) {
   for (int round = 0; round < Rounds(6); ++round) {
     RestoreData();
     standins::LoopbackServer hosts;
-    standins::HostAnswer answer{.status = round == 1 ? 500 : 200, .body = config};
+    // Dead, failing, never answering, then answering rubbish.
+    standins::HostAnswer answer{.status = round == 1 ? 500 : 200, .body = config, .stalls = round == 2};
     for (size_t left = 1 + Pick(3); left > 0; --left) answer.body = Damage(answer.body);
     hosts.Answer("/", answer);
 
     const std::string url = round == 0 ? "http://127.0.0.1:1/" : hosts.Url("/");
-    WriteFile(folder / "hosts.yaml",
-              fmt::format(
-                  "sdk: {{hosts: {{configPrimary: '{0}', configSecondary: '{0}', events: '{0}', time: '{0}'}}}}", url));
+    WriteFile(
+        folder / "hosts.yaml",
+        fmt::format("sdk: {{hosts: {{configPrimary: '{0}', configSecondary: '{0}', events: '{0}', telemetry: '{0}', "
+                    "time: '{0}'}}}}",
+                    url));
     SCOPED_TRACE(answer.body);
     Play(std::string("logged \"Scene loaded: MainMenu\" 30\n") + PLAY_A_LITTLE, {"--settings", folder / "hosts.yaml"});
   }
