@@ -9,9 +9,9 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-void Play(const app::LaunchOptions& _options) {
+void Play(const app::LaunchOptions& _options, engine::Desktop::Clock::time_point _launched) {
   app::Program program(_options);
-  engine::Desktop desktop(program.GetSettings().app.title);
+  engine::Desktop desktop(program.GetSettings().app.title, _launched);
   program.Start();
   desktop.Run();
   program.Stop();
@@ -20,9 +20,10 @@ void Play(const app::LaunchOptions& _options) {
 }  // namespace
 
 int main(int _count, char** _arguments) {
+  const auto launched = engine::Desktop::Clock::now();
   try {
     app::LaunchOptions options;
-    if (app::ReadCommandLine({_arguments + 1, _arguments + _count}, options)) Play(options);
+    if (app::ReadCommandLine({_arguments + 1, _arguments + _count}, options)) Play(options, launched);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "duvodoved: {}\n", error.what());

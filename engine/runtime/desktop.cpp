@@ -2,12 +2,16 @@
 
 #include <signal.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/runtime/main_loop.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -30,7 +34,7 @@ void CatchQuitSignals() {
 
 }  // namespace
 
-Desktop::Desktop(const std::string& _title) : window(_title) {
+Desktop::Desktop(const std::string& _title, Clock::time_point _launched) : window(_title), launched(_launched) {
   CatchQuitSignals();
   Audio::OpenDevice();
 }
@@ -41,7 +45,26 @@ void Desktop::Run() {
   while (!Application::IsQuitRequested() && !wasSignalled) {
     events.Pump(Application::IsInBackground() ? BACKGROUND_WAIT_SECONDS : 0);
     MainLoop::Step([this] { window.Present(); });
+    LogWaits();
     SleepUntilNextFrame();
+  }
+}
+
+void Desktop::LogWaits() {
+  const auto secondsSince = [](Clock::time_point _start) {
+    return fmt::format("{:.2f}", std::chrono::duration<double>(Clock::now() - _start).count());
+  };
+  if (!std::exchange(isFirstFrameShown, true)) {
+    Log::Info("First frame shown " + secondsSince(launched) + " s after launch");
+    shownScene = Scenes::GetActiveName();
+  }
+  // A load is seen from the end of the frame that asked for it, and the new scene once a frame of it has been shown.
+  if (shownScene != Scenes::GetActiveName()) {
+    shownScene = Scenes::GetActiveName();
+    if (loadBegan) Log::Info("Scene " + shownScene + " shown " + secondsSince(*loadBegan) + " s after its load began");
+    loadBegan.reset();
+  } else if (!loadBegan && Scenes::IsLoading()) {
+    loadBegan = Clock::now();
   }
 }
 

@@ -19,7 +19,6 @@ class SceneLoad {
   // 0, then READY while it waits for activation, then 1.
   float GetProgress() const { return progress; }
   bool IsDone() const { return progress == 1; }
-  bool IsActivationAllowed() const { return isActivationAllowed; }
   void SetActivationAllowed(bool _allowed) { isActivationAllowed = _allowed; }
 
  private:
@@ -36,6 +35,7 @@ class SceneLoad {
 class Scenes {
  public:
   static const std::string& GetActiveName() { return activeName; }
+  static bool IsLoading() { return pending != nullptr; }
 
   // Replaces any load that is still under way.
   static std::shared_ptr<SceneLoad> BeginLoad(std::string _name);
