@@ -22,7 +22,6 @@ class AudioSource : public Component {
   // Also the speed: 2 is an octave higher and half as long.
   float GetPitch() const { return pitch; }
   void SetPitch(float _pitch);
-  bool IsLooping() const { return loop; }
   void SetLooping(bool _loop);
 
  private:

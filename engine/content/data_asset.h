@@ -11,13 +11,12 @@ namespace engine {
 // shared_ptr field that names it gets the same record.
 class DataAsset : public Tracked {
  public:
-  // Such as "data/stages/meadows"; empty for a record written inline or made in code.
-  const std::string& GetAssetPath() const { return assetPath; }
   std::string GetAssetName() const { return assetPath.substr(assetPath.rfind('/') + 1); }
 
  private:
   friend class Content;
 
+  // Such as "data/stages/meadows"; empty for a record written inline or made in code.
   std::string assetPath;
   BOOST_DESCRIBE_CLASS(DataAsset, (), (), (), ())
 };

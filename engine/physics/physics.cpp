@@ -190,8 +190,6 @@ void Physics::IgnoreLayerCollision(int _layer, int _otherLayer, bool _ignore) {
   hasMatrixChanged = true;
 }
 
-bool Physics::IsLayerCollisionIgnored(int _layer, int _otherLayer) { return ignored.at(_layer).Contains(_otherLayer); }
-
 void Physics::Add(Body& _body) {
   _body.slot = bodies.size();
   bodies.push_back(&_body);

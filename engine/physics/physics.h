@@ -13,7 +13,6 @@ class Physics {
  public:
   // At first every layer meets every other. The setting covers triggers too, and outlasts the scene.
   static void IgnoreLayerCollision(int _layer, int _otherLayer, bool _ignore = true);
-  static bool IsLayerCollisionIgnored(int _layer, int _otherLayer);
 
  private:
   friend class Body;

@@ -24,7 +24,6 @@ class Camera : public Component {
   float GetAspect() const;
 
   const Color& GetBackground() const { return background; }
-  void SetBackground(const Color& _color) { background = _color; }
 
   // On the ground plane: x and z of the world.
   Rect GetSeenArea() const;

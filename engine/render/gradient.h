@@ -27,7 +27,6 @@ class Gradient {
   static Gradient FromContent(const ContentNode& _node);
 
   Color Evaluate(float _place) const;
-  const std::vector<Key>& GetKeys() const { return keys; }
 
   // The same colours with every alpha multiplied by `_factor`.
   Gradient Faded(float _factor) const;

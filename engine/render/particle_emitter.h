@@ -37,7 +37,6 @@ class ParticleEmitter : public Drawable {
   bool IsEmitting() const { return isEmitting; }
   bool IsPaused() const { return isPaused; }
   int GetParticleCount() const { return static_cast<int>(particles.size()); }
-  void SetTint(const Color& _tint) { tint = _tint; }
 
   Rect GetBounds() const override;
 

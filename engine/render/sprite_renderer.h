@@ -27,12 +27,6 @@ class SpriteRenderer : public Drawable {
   Shader GetShader() const { return shader; }
   void SetShader(Shader _shader) { shader = _shader; }
 
-  // Mirrored about the pivot.
-  bool IsFlippedX() const { return flipX; }
-  bool IsFlippedY() const { return flipY; }
-  void SetFlipX(bool _flip) { flipX = _flip; }
-  void SetFlipY(bool _flip) { flipY = _flip; }
-
   // In local units. Until it is set, it is that of whichever picture is shown.
   Vec2 GetSize() const { return size ? *size : sprite.GetWorldSize(); }
   void SetSize(const Vec2& _size) { size = _size; }
@@ -57,6 +51,7 @@ class SpriteRenderer : public Drawable {
   SpriteMode mode = SpriteMode::Stretched;
   std::optional<Vec2> size;
   Vec2 pivot{0.5f};
+  // Mirrored about the pivot.
   bool flipX = false;
   bool flipY = false;
   BOOST_DESCRIBE_CLASS(SpriteRenderer, (Drawable), (), (), (sprite, color, shader, mode, size, pivot, flipX, flipY))

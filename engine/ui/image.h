@@ -19,12 +19,6 @@ class Image : public Graphic {
   Sprite GetSprite() const { return sprite; }
   void SetSprite(Sprite _sprite) { sprite = _sprite; }
   void SetMode(ImageMode _mode) { mode = _mode; }
-  // The picture is then the largest of its own shape that fits the rectangle.
-  void SetKeepAspect(bool _keepAspect) { keepAspect = _keepAspect; }
-
-  float GetFillAmount() const { return fillAmount; }
-  void SetFillAmount(float _amount) { fillAmount = Clamp01(_amount); }
-
   // Gives the rectangle the picture's size and keeps its anchors. Does nothing without a picture.
   void SetNativeSize();
 
@@ -36,8 +30,8 @@ class Image : public Graphic {
 
   Sprite sprite;
   ImageMode mode = ImageMode::Auto;
-  bool keepAspect = false;
-  float pictureScale = 1;  // Of the sliced borders, or of each tile.
+  bool keepAspect = false;  // The picture is then the largest of its own shape that fits the rectangle.
+  float pictureScale = 1;   // Of the sliced borders, or of each tile.
   FillFrom fillFrom = FillFrom::Left;
   float fillAmount = 1;
   BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (), (sprite, mode, keepAspect, pictureScale, fillFrom, fillAmount))

@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 fs::path persistentData;
 
-fs::path& PackagedContentFolder() {
-  static fs::path folder = Folders::Program() / "content";
-  return folder;
-}
-
 fs::path Normalised(const fs::path& _folder) { return (fs::absolute(_folder) / "").lexically_normal().parent_path(); }
 
 fs::path FolderFromEnvironment(const char* _variable) {
@@ -46,8 +41,11 @@ fs::path Folders::DefaultPersistentData(const fs::path& _applicationName) {
   return (dataHome.empty() ? FolderFromEnvironment("HOME") / ".local/share" : dataHome) / _applicationName;
 }
 
-const fs::path& Folders::PackagedContent() { return PackagedContentFolder(); }
-void Folders::SetPackagedContent(const fs::path& _folder) { PackagedContentFolder() = Normalised(_folder); }
+const fs::path& Folders::PackagedContent() {
+  static const fs::path folder = Program() / "content";
+  return folder;
+}
+
 fs::path Folders::Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Where the process keeps its data and finds its content. Set both at start-up, before any other thread runs.
+// Where the process keeps its data and finds its content. Set the data folder at start-up, before any other thread
+// runs.
 class Folders {
  public:
   // Absolute, without a closing separator. Throws while unset, so that no test can touch a player's data by accident.
@@ -14,9 +15,8 @@ class Folders {
   // The usual place: the named folder under the XDG data folder.
   static std::filesystem::path DefaultPersistentData(const std::filesystem::path& _applicationName);
 
-  // By default, "content" beside the program.
+  // "content" beside the program.
   static const std::filesystem::path& PackagedContent();
-  static void SetPackagedContent(const std::filesystem::path& _folder);
 
   // The folder that holds the running program.
   static std::filesystem::path Program();

@@ -45,7 +45,6 @@ void Clock::UseVirtualTime() {
   if (!isVirtual.exchange(true)) localOffsetTicks = 0;
 }
 
-bool Clock::IsVirtual() { return isVirtual; }
 void Clock::Advance(double _seconds) { virtualSeconds += _seconds; }
 void Clock::SetUtcNow(DateTime _now) { calendarShiftTicks = (_now - UnshiftedNow()).Ticks(); }
 void Clock::ShiftCalendar(TimeSpan _shift) { calendarShiftTicks += _shift.Ticks(); }

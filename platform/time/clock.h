@@ -18,7 +18,6 @@ class Clock {
   // Real time restarts at 0, the calendar at noon on Monday, 2 June 2025, and the local zone is the universal one, so
   // that a run is the same on every machine and every day. Calling it again changes nothing.
   static void UseVirtualTime();
-  static bool IsVirtual();
   // Moves virtual real time and the calendar alike.
   static void Advance(double _seconds);
 

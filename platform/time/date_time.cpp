@@ -109,7 +109,6 @@ int64_t DateTime::UnixMilliseconds() const { return (*this - UnixEpoch()).Ticks(
 int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 int DateTime::DayOfWeek() const { return static_cast<int>((ticks / TimeSpan::TICKS_PER_DAY + 1) % 7); }
 int DateTime::Millisecond() const { return static_cast<int>(ticks / TICKS_PER_MILLISECOND % 1000); }
 

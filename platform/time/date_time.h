@@ -20,17 +20,13 @@ class TimeSpan {
   constexpr explicit TimeSpan(int64_t _ticks) : ticks(_ticks) {}
   // Saturates at about 10,000 years, which keeps sums with dates from overflowing.
   static TimeSpan FromSeconds(double _seconds);
-  static TimeSpan FromMilliseconds(double _milliseconds) { return FromSeconds(_milliseconds / 1000); }
   static TimeSpan FromMinutes(double _minutes) { return FromSeconds(_minutes * 60); }
   static TimeSpan FromHours(double _hours) { return FromSeconds(_hours * 3600); }
   static TimeSpan FromDays(double _days) { return FromSeconds(_days * 86400); }
 
   int64_t Ticks() const { return ticks; }
-  double TotalMilliseconds() const { return TotalSeconds() * 1000; }
   double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-  double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
   double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
-  double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
 
   // The parts that a clock face would show: 26 hours are 1 day and 2 hours.
   int Days() const { return static_cast<int>(ticks / TICKS_PER_DAY); }
@@ -75,7 +71,6 @@ class DateTime {
   int Year() const;
   int Month() const;
   int Day() const;
-  int DayOfYear() const;
   // 0 is Sunday.
   int DayOfWeek() const;
   int Hour() const { return TimeOfDay().Hours(); }

@@ -7,10 +7,6 @@ namespace engine {
 WritableTexture::WritableTexture(glm::ivec2 _size, Texture::Filter _filter)
     : bitmap(glm::max(_size, 1)), filter(_filter) {}
 
-Color WritableTexture::GetPixel(int _x, int _y) const {
-  return Contains(_x, _y) ? bitmap.At(_x, bitmap.size.y - 1 - _y).ToColor() : Color::CLEAR;
-}
-
 void WritableTexture::SetPixel(int _x, int _y, const Color& _color) {
   if (!Contains(_x, _y)) return;
   bitmap.At(_x, bitmap.size.y - 1 - _y) = Pixel::From(_color);

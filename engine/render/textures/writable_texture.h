@@ -13,8 +13,7 @@ class WritableTexture {
 
   glm::ivec2 GetSize() const { return bitmap.size; }
 
-  // Outside the image, reading gives a clear pixel and writing does nothing.
-  Color GetPixel(int _x, int _y) const;
+  // Outside the image, writing does nothing.
   void SetPixel(int _x, int _y, const Color& _color);
   void Fill(const Color& _color);
 

@@ -16,7 +16,6 @@ class Dropdown : public Button {
  public:
   Event<int> OnValueChanged;
 
-  const std::vector<std::string>& GetOptions() const { return options; }
   void SetOptions(std::vector<std::string> _options);
 
   // The index of the chosen option.

@@ -23,7 +23,6 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   const Vec2& GetVelocity() const { return velocity; }
   void SetVelocity(const Vec2& _velocity) { velocity = _velocity; }
   void StopMovement() { velocity = {}; }
-  bool IsDragging() const { return pointer.has_value(); }
 
   // (0, 0) shows the content's bottom left and (1, 1) its top right. Along an axis on which it all fits, this reads 0.
   Vec2 GetNormalizedPosition() const;

@@ -29,12 +29,6 @@ void Slider::SetValueWithoutNotify(float _value) {
   if (handle) SetAnchorsAlong(*handle, GetAxis(), share, share);
 }
 
-void Slider::SetRange(float _min, float _max) {
-  minValue = _min;
-  maxValue = _max;
-  SetValue(value);
-}
-
 void Slider::OnDrag(const PointerEvent& _event) {
   if (!IsOperable()) return;
   const Ref<UiTransform> moving = handle ? handle : fill;

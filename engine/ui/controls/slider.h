@@ -18,10 +18,6 @@ class Slider : public Control, public PressHandler, public DragHandler {
   void SetValueWithoutNotify(float _value);
   float GetNormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 
-  float GetMinValue() const { return minValue; }
-  float GetMaxValue() const { return maxValue; }
-  void SetRange(float _min, float _max);
-
   Ref<UiTransform> GetFill() const { return fill; }
 
   void OnPointerDown(const PointerEvent& _event) override { OnDrag(_event); }

@@ -12,7 +12,6 @@ class AspectFitter : public UiComponent {
  public:
   // Width over height.
   float GetAspect() const { return aspect; }
-  void SetAspect(float _aspect) { aspect = _aspect; }
 
   void Fit() const;
 

@@ -8,11 +8,6 @@ namespace engine {
 // starts at the left like the others.
 class GridLayout : public LayoutGroup {
  public:
-  const Vec2& GetCellSize() const { return cellSize; }
-  void SetCellSize(const Vec2& _size) { cellSize = _size; }
-  // 0 takes as many as fit.
-  void SetColumns(int _columns) { columns = _columns; }
-
   float Measure(int _axis) const override;
 
  private:
@@ -22,7 +17,7 @@ class GridLayout : public LayoutGroup {
 
   Vec2 cellSize{200};
   Vec2 spacing;
-  int columns = 0;
+  int columns = 0;  // 0 takes as many as fit.
   BOOST_DESCRIBE_CLASS(GridLayout, (LayoutGroup), (), (), (cellSize, spacing, columns))
 };
 

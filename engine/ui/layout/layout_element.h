@@ -11,16 +11,12 @@ class LayoutElement : public UiComponent {
  public:
   // An ignored object keeps its own place and takes no room.
   bool IsIgnored() const { return ignore; }
-  void SetIgnored(bool _ignored) { ignore = _ignored; }
 
   // Each of these is along x (0) or y (1).
   std::optional<float> GetPreferred(int _axis) const { return _axis == 0 ? width : height; }
   float GetMin(int _axis) const { return _axis == 0 ? minWidth : minHeight; }
   // Its weight when spare room is shared out.
   float GetFlex(int _axis) const { return _axis == 0 ? flexWidth : flexHeight; }
-
-  void SetPreferredWidth(std::optional<float> _width) { width = _width; }
-  void SetPreferredHeight(std::optional<float> _height) { height = _height; }
 
  private:
   void TakeRole(UiParts& _parts) override { _parts.element = this; }

@@ -12,9 +12,6 @@ BOOST_DEFINE_ENUM_CLASS(ChildSize, Own, Preferred, Fill)
 // end, except that a row first narrows the labels that it sizes.
 class LineLayout : public LayoutGroup {
  public:
-  float GetSpacing() const { return spacing; }
-  void SetSpacing(float _spacing) { spacing = _spacing; }
-
   float Measure(int _axis) const override;
 
  protected:
