@@ -8,6 +8,7 @@
 
 namespace Prototypes::Kingdom {
 
+// What one generator has made so far, as the collection popup lists and pays it.
 struct GeneratedProduct {
   Sprite ProductIcon;
   int ProductAmount = 0;
