@@ -8,6 +8,7 @@
 #include "sdk/core/browser/ui_web_view.h"
 #include "sdk/core/privacy/privacy_policy_controller.h"
 #include "sdk/core/runtime/sdk_debug.h"
+#include "sdk/core/ui/scene_components.h"
 #include "standins/browser/browser_stand_in.h"
 #include "standins/browser/text_page.h"
 #include "tests/support/mock_telemetry.h"
@@ -213,6 +214,27 @@ TEST_F(SdkScreensTest, ALocationsFrameRateIsShownToDevelopersAndReportedOnce) {
     RunFor(11);
   }
   EXPECT_EQ(CountLogged("FPS already tracked in '" + scene + "'"), 1);
+}
+
+TEST_F(SdkScreensTest, AnEventTriggerAnswersEachSwitchOnAndOffInOrder) {
+  LoadScene(R"(
+children:
+  Trigger: {active: false, EventTrigger: {EnabledEvent: {activate: [Lamp]}, DisabledEvent: {deactivate: [Lamp]}}}
+  Lamp: {active: false}
+  Bare: {active: false, EventTrigger: {}}
+)");
+  auto& trigger = Find<EventTrigger>("Trigger");
+  std::string heard;
+  trigger.EnabledEvent.listeners.Add(this, [&] { heard += FindObject("Lamp").IsActive() ? "on " : "? "; });
+  trigger.DisabledEvent.listeners.Add(this, [&] { heard += FindObject("Lamp").IsActive() ? "? " : "off "; });
+
+  FindObject("Trigger").SetActive(true);
+  FindObject("Trigger").SetActive(false);
+  FindObject("Trigger").SetActive(true);
+  EXPECT_EQ(heard, "on off on ");
+  trigger.DisabledEvent.listeners.Remove(this);  // the scene's end disables it after `heard` is gone
+  FindObject("Bare").SetActive(true);
+  FindObject("Bare").SetActive(false);
 }
 
 }  // namespace

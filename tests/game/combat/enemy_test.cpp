@@ -95,6 +95,21 @@ TEST_F(EnemyTest, ANewLifeThatEndsAtOnceIsStillReported) {
   EXPECT_EQ(Spawner().GetActiveEnemiesAmount(), 0);
 }
 
+TEST_F(EnemyTest, AKillFromTheMenuEndsALivingEnemyOnceAndLeavesTheDeadAlone) {
+  Start();
+  Enemy& enemy = Spawn("toadstool", {4, 0, 0});
+  int deaths = 0;
+  Enemy::OnDeadGlobal.Add(this, [&] { ++deaths; });
+  enemy.KillThroughMenu();
+  enemy.KillThroughMenu();
+  ASSERT_TRUE(RunUntil([&] { return !enemy.IsActive(); }));
+  enemy.KillThroughMenu();
+  RunFor(0.5);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(enemy.IsActive());
+  EXPECT_EQ(Spawner().GetActiveEnemiesAmount(), 0);
+}
+
 TEST_F(EnemyTest, TooFarAwayItIsMovedOrRemovedOrLeft) {
   Start();
   Enemy& moved = Spawn("toadstool", {3, 0, 0});

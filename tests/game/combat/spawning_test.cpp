@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "game/combat/spawning/enemy_spawners.h"
 #include "game/combat/spawning/gameplay_positions_getter.h"
 #include "tests/game/combat/field_test.h"
 
@@ -24,6 +25,31 @@ TEST_F(SpawningTest, StepsComeOnARingOutsideTheViewAndNeverReachTheMaximum) {
     EXPECT_THAT(Count() - before, AnyOf(3, 4));
     EXPECT_NEAR(DistanceToHero(*Spawner().GetActiveEnemies().back()), 12.06f, 0.07f);
   }
+}
+
+TEST_F(SpawningTest, AChanceListDrawsEachEnemyByThresholdAndAnEmptyOneSpawnsNothing) {
+  Start();
+  const auto create = [](Ref<Enemy> _prefab) -> Enemy& { return Spawner().GetEnemy(_prefab); };
+  EnemyOneByOneSpawner ring(Battlefield::GetPlayerTransform(), create);
+  EnemyGroupSpawner pack(Battlefield::GetPlayerTransform(), create);
+  // Chances are thresholds: a first entry that every draw reaches always wins, however the rest are set.
+  std::vector<EnemiesByChance> chances(2);
+  chances[0].enemyPrefab = Prefab("enemies/rat");
+  chances[0].chance = 1;
+  chances[1].enemyPrefab = Prefab("enemies/toadstool");
+  chances[1].chance = 0.2f;
+
+  ring.Spawn(10, chances);
+  pack.Spawn(10, chances);
+  ASSERT_EQ(Count(), 20);
+  for (const Ref<Enemy>& enemy : Spawner().GetActiveEnemies()) {
+    EXPECT_THAT(enemy->GetObject().GetName(), testing::StartsWith("rat"));
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(DistanceToHero(*Spawner().GetActiveEnemies()[i]), 12.06f, 0.07f);
+
+  ring.Spawn(3, std::vector<EnemiesByChance>{});
+  EXPECT_EQ(CountLogged("Can't draw by chance from an empty list"), 1);
+  EXPECT_EQ(Count(), 20);
 }
 
 TEST_F(SpawningTest, TheCapIsTestedOnlyBeforeAStepAndTheCrowdSpreadsOut) {

@@ -217,6 +217,42 @@ children:
   EXPECT_EQ(Find<Image>("Only").GetColor(), Color::WHITE);
 }
 
+TEST_F(UiPartsTest, AFixedJoystickMeasuresFromWhereItsRingWasPut) {
+  LoadScene(R"(
+children:
+  Screen:
+    extends: templates/ui/canvas
+    children:
+      Stick:
+        rect: {size: [500, 500]}
+        Image: {}
+        FixedJoystick: {background: Ring, handle: Knob, deadZone: 0.1}
+        children:
+          Ring:
+            rect: {at: [-50, -100], size: [300, 300]}
+            children:
+              Knob: {rect: {size: [100, 100]}, Image: {}}
+)");
+  Step();
+  auto& stick = Find<FixedJoystick>("Stick");
+  const Vec3 ring = FindObject("Ring").GetTransform().GetPosition();
+  const Vec2 centre(ring);
+
+  stick.OnPointerDown({.id = 1, .position = centre + Vec2(75, 0)});
+  EXPECT_NEAR(stick.GetHorizontal(), 0.5f, 0.01f) << "a press off the centre pushes at once";
+  stick.OnPointerDown({.id = 2, .position = centre});
+  stick.OnDrag({.id = 2, .position = centre});
+  EXPECT_NEAR(stick.GetHorizontal(), 0.5f, 0.01f) << "a second finger is ignored";
+  stick.OnDrag({.id = 1, .position = centre + Vec2(0, 600)});
+  EXPECT_EQ(stick.GetDirection(), Vec2(0, 1));
+  EXPECT_EQ(FindObject("Ring").GetTransform().GetPosition(), ring);
+  EXPECT_TRUE(FindObject("Ring").IsActiveInHierarchy());
+
+  stick.OnPointerUp({.id = 1});
+  EXPECT_FALSE(stick.Exists());
+  EXPECT_TRUE(FindObject("Ring").IsActiveInHierarchy());
+}
+
 TEST_F(UiPartsTest, AnInvokedEventSwitchesItsObjectsAndThenTellsItsListeners) {
   LoadScene(R"(
 children:

@@ -12,6 +12,7 @@
 #include "game/framework/effects/custom_particle.h"
 #include "game/framework/effects/effects_helper.h"
 #include "game/framework/effects/to_target_mover.h"
+#include "game/menu/popups/click_idle_animation.h"
 #include "tests/support/engine_test.h"
 
 namespace Prototypes {
@@ -87,6 +88,35 @@ TEST_F(MotionTest, AHolderKeepsItsNewerTweenWhenAnOlderOneEnds) {
   holder.StopTween();
   RunFor(1);
   EXPECT_NEAR(Place("Coin").GetPosition().x, 5, 0.3);
+}
+
+TEST_F(MotionTest, AnIdleBreathHoldsUnderAFingerAndStartsAgainFromItsOwnSize) {
+  auto& breath = FindObject("Coin").AddComponent<MainMenu::ClickIdleAnimation>();
+  const auto size = [&] { return Place("Coin").GetLocalScale().x; };
+  breath.PlayAnimation();
+  RunFor(0.2);
+  EXPECT_EQ(size(), 1);
+
+  breath.UseAnimation(true);
+  RunFor(0.3);
+  EXPECT_NEAR(size(), 1.1f, 0.01f);
+  RunFor(0.15);
+  EXPECT_NEAR(size(), 1.05f, 0.02f);
+  breath.OnPointerDown({});
+  const float held = size();
+  RunFor(0.5);
+  EXPECT_EQ(size(), held);
+  breath.OnPointerUp({});
+  Step();
+  EXPECT_LT(size(), 1.01f);
+
+  breath.UseAnimation(false);
+  const float stopped = size();
+  RunFor(0.5);
+  EXPECT_EQ(size(), stopped);
+  breath.OnPointerUp({});
+  RunFor(0.2);
+  EXPECT_EQ(size(), stopped);
 }
 
 TEST_F(MotionTest, EffectsAreCappedAndComeBackToTheirPool) {

@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "game/combat/trails/trail_fade_out.h"
@@ -44,6 +45,27 @@ TEST_F(RunAnimationTest, AClipLoopsRaisesItsEventEachRoundAndStandsStillInAPause
   RunFor(1);
   EXPECT_EQ(shown(), "hurt");
   EXPECT_FALSE(animator.IsAnimationPlaying());
+}
+
+TEST_F(RunAnimationTest, AnEnemyAnimatorPicksItsClipByKindAndANamedRecordReadsTheSameClip) {
+  LoadScene(R"(
+    children:
+      Slime:
+        SpriteRenderer: {}
+        CustomEnemyAnimator: {spriteRenderer: ., animations: [{animationType: Move, animation: data/indicators/arrow}]})");
+  auto& animator = Find<CustomEnemyAnimator>("Slime");
+  animator.PlayAnimation(EnemyAnimationType::Move);
+  RunFor(0.4);
+  EXPECT_EQ(Find<SpriteRenderer>("Slime").GetSprite().GetName(), "goal_arrow_lit");
+  EXPECT_FALSE(animator.PlayAnimation(EnemyAnimationType::Idle).GetAnimation());
+  EXPECT_EQ(CountLogged("Can't play animation, animation of type Idle not found"), 1);
+
+  // The record shares the asset that the animator has played, so its keyframes are there.
+  const Animation named{"Indicate", Content::LoadData<AnimationClip>("data/indicators/arrow"), true};
+  ASSERT_NE(named.TryGetAnimationKeyframe(0.4f), nullptr);
+  EXPECT_EQ(named.TryGetAnimationKeyframe(0.4f)->image.GetName(), "goal_arrow_lit");
+  EXPECT_EQ(named.TryGetAnimationKeyframe(0.7f), nullptr);
+  EXPECT_EQ(Animation{}.TryGetAnimationKeyframe(0), nullptr);
 }
 
 TEST_F(RunAnimationTest, AFadeOfSeveralCompletesForEachAndStopsAsOne) {

@@ -8,6 +8,7 @@
 #include "game/menu/currency/currency_manager.h"
 #include "game/menu/equipment/inventory/equipment_manager.h"
 #include "game/run/chests/chest.h"
+#include "game/run/chests/chest_spawn_controller.h"
 #include "game/run/drops/droppers.h"
 #include "game/run/drops/pickups.h"
 #include "game/run/drops/reward.h"
@@ -52,6 +53,32 @@ TEST_F(DropsTest, ChestsComeWithThePlayedTimeAndPayThoseWhoWalkUp) {
   RunFor(4);
   EXPECT_EQ(Coins(), 14);
   EXPECT_THAT(OnTheField<Chest>(), testing::IsEmpty());
+}
+
+TEST_F(DropsTest, TheOneChestStrategyBringsAChestAtEachPhaseUnlessSpawningIsOff) {
+  WriteContent("templates/test/one_chest", "ChestSpawnController: {useOneChestSpawn: true}");
+  WriteContent("data/test/chest", R"(
+type: GameplayChestSettings
+m_chestPrefab: templates/pickups/chest
+m_rewardsDropSettings: {giveAllRewards: true, m_possibleRewards: [data/test/coins]})");
+  Start(Survive(100));
+  Find<ChestSpawnController>("Spawners").SetChestSpawnAllowedState(false);
+  const auto settings = Content::LoadData<GameplayChestSettings>("data/test/chest");
+  const Ref<ChestSpawnController> controller =
+      Clone(Content::LoadTemplate("templates/test/one_chest")).GetComponent<ChestSpawnController>();
+  const auto chests = [] { return OnTheField<Chest>().size(); };
+
+  controller->SetSpawnSettings(settings);
+  EXPECT_EQ(chests(), 1u);
+  controller->SetChestSpawnAllowedState(false);
+  controller->SetSpawnSettings(settings);
+  RunFor(30);
+  EXPECT_EQ(chests(), 1u);
+  controller->SetChestSpawnAllowedState(true);
+  controller->SetSpawnSettings(settings);
+  EXPECT_EQ(chests(), 2u);
+  controller->SetSpawnSettings(nullptr);
+  EXPECT_EQ(chests(), 2u);
 }
 
 TEST_F(DropsTest, PickupsWaitForTheHeroPayOnceAndAreKeptOnLeaving) {
