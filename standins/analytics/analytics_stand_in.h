@@ -5,6 +5,7 @@
 
 namespace standins {
 
+// One event as the game handed it to the analytics SDK, kept so that tests can compare what was sent.
 struct AnalyticsEvent {
   std::string name;
   sdk::AnalyticsParameters parameters;

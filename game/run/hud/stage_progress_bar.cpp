@@ -69,7 +69,10 @@ Vec3 StageProgressBarPositionGetter::GetPosition() const {
   return (compass ? compasTargetIndicatorEnabledPosition : defaultPosition)->GetPosition();
 }
 
-int StageProgressBar::GetBossesToDefeatAmount() { return CountBossGoalsBefore(std::numeric_limits<int>::max()); }
+int StageProgressBar::GetBossesToDefeatAmount() {
+  const auto& holder = GameplayManager::GetStageGoalsController()->GetStageGoalsSettingsHolder();
+  return holder ? static_cast<int>(holder->GetSettignsOfType(GoalType::BossFight).size()) : 0;
+}
 
 void StageProgressBar::OnFirstFrame() {
   for (const auto& indicator : progressIndicators) indicator->DeactivateIndecator();

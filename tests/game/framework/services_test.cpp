@@ -2,9 +2,11 @@
 #include "game/framework/data/random_by_chance.h"
 #include "game/framework/diagnostics/config.h"
 #include "game/framework/pools/main_factory.h"
+#include "game/framework/pools/objects_pooler.h"
 #include "game/framework/pools/prefab_factory.h"
 #include "game/framework/time/on_complete_timer.h"
 #include "game/framework/time/ticked_timers.h"
+#include "game/framework/time/timer.h"
 #include "game/framework/time/wait_and_do.h"
 #include "tests/support/engine_test.h"
 
@@ -113,6 +115,41 @@ TEST_F(ServicesTest, APauseHoldsOnlyWhatFollowsIt) {
   EXPECT_EQ(TakeJournal(), "p");
   EXPECT_EQ(countdown.GetCurrentTime(), 0);
   EXPECT_NEAR(stopwatch.GetCurrentTime(), 0.5, 0.02);
+}
+
+TEST_F(ServicesTest, ATimersShareIsFrozenByAPauseAndThePauserListsWhoFollowsIt) {
+  PausableTimer timer("Probe timer");
+  EXPECT_EQ(timer.GetPercentageDone(), 1) << "a new timer counts as completed";
+  timer.SetTargetTime(Time::Now() + 2);
+  RunFor(0.5);
+  EXPECT_NEAR(timer.GetPercentageDone(), 0.25f, 0.01f);
+  Pauser::Instance().PauseRequest(true);
+  RunFor(3);
+  EXPECT_NEAR(timer.GetPercentageDone(), 0.25f, 0.01f);
+  Pauser::Instance().DebugPausables();
+  EXPECT_EQ(CountLogged("Pausables amount: "), 1);
+  EXPECT_EQ(CountLogged("Prototypes::PausableTimer, identifier: Probe timer"), 1);
+
+  Pauser::Instance().PauseRequest(false);
+  RunFor(0.5);
+  EXPECT_FALSE(timer.IsCompleted());
+  RunFor(1.1);
+  EXPECT_EQ(timer.GetPercentageDone(), 1);
+  timer.PrepareForDestruction();
+}
+
+TEST_F(ServicesTest, APoolForgetsWhatIsTakenOutOfItFreeOrInUse) {
+  ObjectsPooler<Transform> pool(MakeTemplate("Crate"), nullptr);
+  Transform& kept = pool.GetObject();
+  Transform& lent = pool.GetObject();
+  pool.MakeObjectFree(kept);
+  pool.RemoveObjectFromPooler(kept);
+  pool.RemoveObjectFromPooler(lent);
+  EXPECT_EQ(pool.GetSpawnedObjectsAmount(), 0);
+  EXPECT_NE(&pool.GetObject(), &kept);
+  pool.RemoveObjectFromPooler(kept);
+  EXPECT_EQ(CountLogged("Can't remove object from pooler. Object not found"), 1);
+  EXPECT_TRUE(kept.GetObject().IsActive()) << "the pool leaves what it forgets alone";
 }
 
 TEST_F(ServicesTest, DelayedCallsCrossScenesUnlessTheirOwnerDoesNot) {

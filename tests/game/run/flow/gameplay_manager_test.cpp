@@ -2,6 +2,7 @@
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/save/save_manager.h"
 #include "game/menu/stages/stage_saver.h"
+#include "game/run/flow/gameplay_pauser.h"
 #include "game/run/resume/stage_progress_saver.h"
 #include "game/run/stages/gameplay_spawners_controller.h"
 #include "game/run/statistics/gameplay_timers_controller.h"
@@ -127,6 +128,33 @@ TEST_F(GameplayManagerTest, ARunIsSavedOnTheMinuteAndGoesOnFromThere) {
   Manager().ReturnToMainMenu();
   Logged("Scene loaded: MainMenu");
   EXPECT_FALSE(StageProgressSaver::ContainsProgressSave());
+}
+
+TEST_F(GameplayManagerTest, DevelopersCanKeepOrDropTheRecordFakeAReturnAndEndTheRun) {
+  Start(Survive(100));
+  RunFor(2);
+  StageProgressSaver::DebugForceSave();
+  StageProgressSaver::DebugContainsSave();
+  EXPECT_EQ(Manager().TryGenerateGameplayProgressSave()->GoalIndex,
+            StageProgressSaver::TryLoadStageProgress()->GoalIndex);
+  StageProgressSaver::DebugRemoveSave();
+  StageProgressSaver::DebugContainsSave();
+  EXPECT_FALSE(StageProgressSaver::ContainsProgressSave());
+  EXPECT_EQ(CountLogged("Contains progress save: True"), 1);
+  EXPECT_EQ(CountLogged("Contains progress save: False"), 1);
+
+  auto& background = Find<OnApplicationPauseGameplayPauser>("Run");
+  background.DebugApplicationPausedTrue();
+  RunFor(0.5);
+  EXPECT_FALSE(IsPaused()) << "going away only logs";
+  background.DebugApplicationPausedFalse();
+  See("Continue");
+  EXPECT_TRUE(IsPaused());
+  Tap("Continue");
+
+  Manager().DebugForceEndLevel();
+  See("Game over");
+  EXPECT_EQ(CountLogged("request: Gameplay StageTimerCompleted 1_Meadows UnfinishedStage"), 1);
 }
 
 TEST_F(GameplayManagerTest, ARecordThatDoesNotFitStartsTheStageAfresh) {
