@@ -5,6 +5,7 @@
 #include "platform/time/clock.h"
 #include "sdk/core/runtime/plugin.h"
 #include "sdk/core/store/saved_data.h"
+#include "sdk/core/tools/tools_bridges.h"
 #include "standins/tools/tools_stand_in.h"
 #include "tests/support/mock_telemetry.h"
 #include "tests/support/sdk_test.h"
@@ -34,6 +35,29 @@ TEST(SharedCipher, MatchesOtherAppsAndToleratesTravelInAUrl) {
   EXPECT_EQ(aes.Encrypt("meadow"), "vTZ+BkhS2Co49riP45aJyQ==");
   EXPECT_EQ(aes.Decrypt("vTZ BkhS2Co49riP45aJyQ=="), "meadow");
   EXPECT_EQ(aes.Decrypt(aes.Encrypt(std::string("a\0\0", 3))), "a");
+}
+
+TEST_F(QuorToolsTest, TheStandAloneBridgeAnswersAtOnceAndThePlaceholderNever) {
+  StartSdk();
+  QuorToolsDummy standAlone;
+  QuorToolsIOS placeholder;
+  std::vector<std::string> heard;
+  QuorTools::onReceivedDeviceAppSetId.Add(this, [&](const std::string& _id) { heard.push_back(_id); });
+  QuorTools::onReceivedInstallReferer.Add(this, [&] { heard.push_back("referrer"); });
+
+  placeholder.RequestDeviceId();
+  placeholder.RequestInstallReferer();
+  EXPECT_TRUE(heard.empty());
+  standAlone.RequestDeviceId();
+  standAlone.RequestInstallReferer();
+  EXPECT_THAT(heard, ElementsAre("DummyDeviceId", "referrer"));
+
+  EXPECT_EQ(standAlone.GetValue("key", "default"), "");
+  EXPECT_EQ(placeholder.GetValue("key", "default"), "default");
+  EXPECT_GT(standAlone.GetTotalAvailableMemory(), 0);
+  EXPECT_EQ(placeholder.GetTotalAvailableMemory(), -1);
+  QuorTools::onReceivedDeviceAppSetId.Remove(this);
+  QuorTools::onReceivedInstallReferer.Remove(this);
 }
 
 TEST_F(QuorToolsTest, SharedValuesAreEncipheredAndQueuedByKey) {

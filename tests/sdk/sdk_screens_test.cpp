@@ -195,6 +195,18 @@ TEST_F(SdkScreensTest, AnInGameUnitReportsTapsWhileItHandlesThem) {
   Tap(onUnit);
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(AdServices::GetInGameAdUnits().size(), 1u);
+
+  // A service that begins to draw on an enabled unit takes it; one that comes to a switched-off unit does not.
+  ScriptedAdNetwork& painter = ScriptedAdNetwork::Register();
+  unit.SetShowing(painter);
+  EXPECT_EQ(unit.CurrentState(), InGameAdUnit::State::ShowingAd);
+  EXPECT_EQ(unit.ActiveService(), &painter);
+  EXPECT_FALSE(unit.Show());
+  unit.Reset();
+  unit.SetShowing(painter);
+  EXPECT_EQ(unit.CurrentState(), InGameAdUnit::State::Disabled);
+  EXPECT_EQ(unit.ActiveService(), nullptr);
+
   unit.GetObject().SetActive(false);
   EXPECT_EQ(AdServices::GetInGameAdUnits().size(), 0u);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/main_loop.h"
 #include "game/framework/core/game_settings.h"
+#include "game/framework/data/json_converter.h"
 #include "game/framework/save/editor_save_manager.h"
 #include "game/framework/save/encryption.h"
 #include "game/framework/save/file_manager.h"
@@ -79,6 +80,20 @@ TEST_F(SaveTest, NoDamageToTheRecordsGetsPastAnError) {
       }
     }
   }
+}
+
+struct Satchel {
+  std::vector<std::string> items;
+  float weight = 0;
+};
+BOOST_DESCRIBE_STRUCT(Satchel, (), (items, weight))
+
+TEST_F(SaveTest, ACopyThroughJsonSharesNothingWithItsOriginal) {
+  Satchel original{{"rope", "lamp"}, 2.5f};
+  Satchel copy = ObjectsCopier::MakeCopyUsingSerialization(original);
+  copy.items.push_back("map");
+  EXPECT_THAT(original.items, ElementsAre("rope", "lamp"));
+  EXPECT_EQ(copy.weight, 2.5f);
 }
 
 TEST_F(SaveTest, ValuesAreStoredAsTextAndUnreadableOnesGiveTheDefault) {

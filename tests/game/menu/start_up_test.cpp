@@ -80,6 +80,17 @@ TEST_F(StartUpTest, UnlocksAreQueuedOnceAndDamagedEntriesSkipped) {
   EXPECT_EQ(SaveManager::GetString(MainMenuStageUnlockSaver::SAVE_KEY), "2|99|3");
 }
 
+TEST_F(StartUpTest, TheNextLockedStageFollowsTheLastUnlockedOneAndTheLastStageLeadsBackToTheSecond) {
+  OpenMenu();
+  EXPECT_EQ(StageSaver::GetLastUnlockedStageType(), StageType::Meadows);
+  EXPECT_EQ(StageSaver::GetNextLockedStageType(), StageType::Desert);
+  StageSaver::StageCompleted(StageType::Meadows);
+  EXPECT_EQ(StageSaver::GetNextLockedStageType(), StageType::Underworld);
+  StageSaver::StageCompleted(StageType::Frost);
+  EXPECT_EQ(StageSaver::GetLastUnlockedStageType(), StageType::Outskirts);
+  EXPECT_EQ(StageSaver::GetNextLockedStageType(), StageType::Meadows);
+}
+
 TEST_F(StartUpTest, TabsSlideInFromTheirSideAndDropRequestsMeanwhile) {
   OpenMenu();
   std::vector<ScreenType> opened;

@@ -62,6 +62,7 @@ TEST_F(RunAnimationTest, AnEnemyAnimatorPicksItsClipByKindAndANamedRecordReadsTh
 
   // The record shares the asset that the animator has played, so its keyframes are there.
   const Animation named{"Indicate", Content::LoadData<AnimationClip>("data/indicators/arrow"), true};
+  EXPECT_FLOAT_EQ(named.animationClip->GetAnimationDuration(), 0.6f);
   ASSERT_NE(named.TryGetAnimationKeyframe(0.4f), nullptr);
   EXPECT_EQ(named.TryGetAnimationKeyframe(0.4f)->image.GetName(), "goal_arrow_lit");
   EXPECT_EQ(named.TryGetAnimationKeyframe(0.7f), nullptr);

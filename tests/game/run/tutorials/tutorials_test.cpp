@@ -60,8 +60,11 @@ TEST_F(TutorialsTest, CompletionIsSavedBeforeTheFirstCallerHearsOfIt) {
   const auto lesson = manager.StartTutorial(KingdomTutorial, {this, listen});
   EXPECT_EQ(manager.StartTutorial(KingdomTutorial, {this, [] { ADD_FAILURE(); }}), lesson);
   EXPECT_EQ(CountLogged("tutorial already playing KingdomTutorial"), 1);
+  EXPECT_EQ(manager.GetActiveTutorial(KingdomTutorial), lesson);
   lesson->CompleteTutorial();
   EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(manager.GetActiveTutorial(KingdomTutorial));
+  EXPECT_EQ(CountLogged("TutorialsManager: active tutorial not found KingdomTutorial"), 1);
 
   manager.StartTutorial(MainMenuEquipment)->CompleteTutorial();
   EXPECT_FALSE(TutorialsManager::IsTutorialCompleted(MainMenuEquipment));
