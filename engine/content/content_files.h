@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Finds content by its path, such as "art/hero/fox.svg", in a stack of folders. A folder added later hides the files
+// Finds content by its path, such as "art/hero/idle.svg", in a stack of folders. A folder added later hides the files
 // of the same path in earlier ones.
 class ContentFiles {
  public:
