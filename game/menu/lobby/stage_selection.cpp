@@ -19,7 +19,8 @@ void StageSelectionButton::Init(int _id, std::shared_ptr<const CarouselItemSetti
 }
 
 void StageSelectionButton::SetProximity(float _newAlpha) {
-  isLocked ? icon->SetColor(lockedStageColor) : CarouselItemSelectionButton::SetProximity(_newAlpha);
+  CarouselItemSelectionButton::SetProximity(_newAlpha);
+  if (isLocked) icon->SetColor(lockedStageColor);
 }
 
 void StageSelectionButton::SetLockState(bool _locked) { lockImage->SetEnabled(_locked); }

@@ -16,6 +16,8 @@ void CarouselItemSelectionButton::Init(int _id, std::shared_ptr<const CarouselIt
 
 void CarouselItemSelectionButton::SetProximity(float _newAlpha) {
   icon->SetColor(Color::WHITE * std::max(_newAlpha, MIN_ALPHA));
+  // A neighbour's caption runs off the edge of the screen, so only the middle item's is read.
+  text->SetColor(text->GetColor().WithAlpha(Clamp01(_newAlpha * 2 - 1)));
 }
 
 }  // namespace Prototypes
