@@ -17,6 +17,8 @@ constexpr char PAGE_PREFIX[] = "Tab-";
 constexpr char BUTTON_PREFIX[] = "Button-";
 constexpr float PAGE_TOP_INSET = 96;
 constexpr float PAGE_BOTTOM_INSET = 50;
+// 255, 235, 4 in bytes.
+constexpr engine::Color WARNING_YELLOW{1, 0.92156863f, 0.015686275f};
 
 bool DestroyFirst(std::vector<Ref<Object>>& _objects, const std::string& _name) {
   const auto found = std::ranges::find(_objects, _name, [](const Ref<Object>& _each) { return _each->GetName(); });
@@ -85,7 +87,7 @@ void Console::HandleLog(const DebugLog& _log) {
   const bool isError = _log.type == LogType::Error || _log.type == LogType::Exception;
   if (isError || (_log.type == LogType::Warning && !has_errors)) {
     has_errors = isError;
-    warningImage->SetColor(isError ? engine::Color::RED : engine::Color::YELLOW);
+    warningImage->SetColor(isError ? engine::Color::RED : WARNING_YELLOW);
     warningImage->GetObject().SetActive(true);
   }
   content_logs->AddLog(_log);

@@ -85,8 +85,8 @@ void DebugConsole::OnCreate() {
   if (liveConsole) return DestroyComponent();
   liveConsole = this;
   CreateBuiltInTabs();
-  console->content_sdk_debugging->Init();
   if (console->content_general) console->content_general->Init();
+  if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
   ConnectToSdk();
   PackageVersions::Init();
 }

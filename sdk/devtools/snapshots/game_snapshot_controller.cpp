@@ -87,8 +87,15 @@ void GameSnapshotController::CreateLocalSnapshotFiles(const std::string& _name) 
 
   const fs::path folder = snapshots_folder_path() / _name;
   platform::CreateFolder(snapshots_folder_path());
-  if (fs::exists(fs::symlink_status(folder))) fs::rename(folder, staging.GetPath() / "replaced");
-  fs::rename(fresh, folder);
+  if (!fs::exists(fs::symlink_status(folder))) return fs::rename(fresh, folder);
+  const fs::path replaced = staging.GetPath() / "replaced";
+  fs::rename(folder, replaced);
+  try {
+    fs::rename(fresh, folder);
+  } catch (const fs::filesystem_error&) {
+    fs::rename(replaced, folder);
+    throw;
+  }
 }
 
 void GameSnapshotController::LoadLocal(const GameSnapshot& _snapshot) {

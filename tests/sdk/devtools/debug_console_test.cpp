@@ -187,7 +187,7 @@ TEST_F(DeveloperConsole, TheIndicatorShowsTheWorstLogSinceItWasCleared) {
   Tap("Continue Logs");
   Write("e", LogType::Warning);
   EXPECT_TRUE(light.IsRunning());
-  EXPECT_EQ(light.GetColor(), Color::YELLOW);
+  EXPECT_EQ(light.GetColor(), (Color{1, 0.92156863f, 0.015686275f}));
 }
 
 TEST_F(DeveloperConsole, CountsRepeatsOnOneRowForAsLongAsThatRowLasts) {
