@@ -20,6 +20,7 @@ class Console;
 class Input;
 struct PackageVersion;
 
+// A word that the console's line runs: its name, what "help" says of it, and what it does.
 struct DebugConsoleCommand {
   // With the whole line as it was typed.
   using CommandCallback = engine::Callback<const std::string&>;

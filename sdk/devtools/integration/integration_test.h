@@ -24,6 +24,7 @@ struct IntegrationTestData {
 };
 BOOST_DESCRIBE_STRUCT(IntegrationTestData, (), (argument, test_class, enabled))
 
+// The whole data file: every module's entry, in the file's order.
 struct IntegrationTestDataRoot {
   std::vector<IntegrationTestData> data;
 };

@@ -7,28 +7,32 @@
 
 #include "sdk/devtools/snapshots/game_snapshot.h"
 
-// The JSON answers of the snapshot web service.
 namespace sdk {
 
+// The values that the snapshot web service gives as "status". Each operation says what any other value means.
 struct ResponseCodes {
   static constexpr std::string_view STATUS_SUCCESS = "success";
   static constexpr std::string_view STATUS_FAILED = "failed";
   static constexpr std::string_view STATUS_UNAUTHENTICATED = "unauthenticated";
 };
 
+// What every JSON answer of the snapshot web service holds. Members that the answer lacks stay empty.
 struct BaseResponse {
   std::string status;
 };
 BOOST_DESCRIBE_STRUCT(BaseResponse, (), (status))
 
+// The answer to a login. Its SID goes, as it is, at the front of every later request's query.
 struct LoginResponse : BaseResponse {
   std::string SID;
 };
 BOOST_DESCRIBE_STRUCT(LoginResponse, (BaseResponse), (SID))
 
+// The answer to an upload, which has nothing beyond its status.
 struct UploadResponse : BaseResponse {};
 BOOST_DESCRIBE_STRUCT(UploadResponse, (BaseResponse), ())
 
+// The app's snapshots on the web service, each with the address that its archive is downloaded from.
 struct GetSnapshotsResponse : BaseResponse {
   struct File {
     std::string creation_date;
