@@ -8,6 +8,7 @@
 #include "sdk/core/browser/ui_web_view.h"
 #include "sdk/core/privacy/privacy_policy_controller.h"
 #include "sdk/core/runtime/sdk_debug.h"
+#include "sdk/core/ui/gui_utils.h"
 #include "sdk/core/ui/scene_components.h"
 #include "standins/browser/browser_stand_in.h"
 #include "standins/browser/text_page.h"
@@ -247,6 +248,28 @@ children:
   trigger.DisabledEvent.listeners.Remove(this);  // the scene's end disables it after `heard` is gone
   FindObject("Bare").SetActive(true);
   FindObject("Bare").SetActive(false);
+}
+
+TEST_F(SdkScreensTest, AnOutlinedLabelStandsInItsRectangleFromItsParentsCorner) {
+  LoadScene(R"(
+children:
+  Screen:
+    extends: templates/ui/canvas
+    children:
+      Overlay: {rect: {anchor: center, pivot: [0, 0], size: [400, 300]}}
+)");
+  Step();
+  engine::Transform& overlay = FindObject("Overlay").GetTransform();
+  engine::Label& label =
+      GUIUtils::OutlinedLabel(overlay, {{10, 20}, {200, 40}}, "FPS 60", GUIStyles::label_bold_24, engine::Color::BLACK);
+  Step();
+  EXPECT_EQ(label.GetText(), "<b>FPS 60</b>");
+  EXPECT_EQ(label.GetFontSize(), 24);
+  const engine::Rect placed = UiOf(label).GetWorldRect();
+  const engine::Rect parent = UiOf(overlay).GetWorldRect();
+  EXPECT_EQ(placed.min - parent.min, engine::Vec2(10, 20));
+  EXPECT_EQ(placed.size, engine::Vec2(200, 40));
+  EXPECT_TRUE(Sees("FPS 60"));
 }
 
 }  // namespace
