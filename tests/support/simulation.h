@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 
 // Runs the engine's frames on a virtual clock, at 60 a second, and keeps what they log. Background work is allowed to
 // finish between frames, so a run is the same however fast the machine is.
@@ -27,6 +28,15 @@ class Simulation : public engine::Tracked {
     return *FindObject(_name).GetComponent<T>();
   }
   engine::Object& FindObject(std::string_view _name);
+  // The component of each active object that has one.
+  template <class T>
+  static std::vector<engine::Ref<T>> All() {
+    std::vector<engine::Ref<T>> found;
+    for (const engine::Object* object : engine::World::GetActiveObjects()) {
+      if (const engine::Ref<T> component = object->GetComponent<T>()) found.push_back(component);
+    }
+    return found;
+  }
 
   const std::vector<std::string>& GetLogged() const { return logged; }
   // How many messages so far contain the text.

@@ -4,7 +4,6 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/body.h"
-#include "engine/scene/world.h"
 #include "game/combat/ai/gameplay_state_machine.h"
 #include "game/combat/battlefield.h"
 #include "game/combat/enemies/enemy.h"
@@ -44,15 +43,6 @@ class FieldTest : public GameTest {
   static int HealthLost();
   static void SetPaused(bool _paused) { Pauser::Instance().PauseRequest(_paused); }
 
-  // Those on active objects.
-  template <class T>
-  static std::vector<Ref<T>> All() {
-    std::vector<Ref<T>> found;
-    for (const Object* object : World::GetActiveObjects()) {
-      if (const Ref<T> component = object->GetComponent<T>()) found.push_back(component);
-    }
-    return found;
-  }
   static int CountShots();
 };
 

@@ -1,5 +1,4 @@
 #include "engine/content/content.h"
-#include "engine/scene/world.h"
 #include "game/combat/abilities/level_uppers.h"
 #include "game/combat/health/character_health.h"
 #include "game/combat/projectiles/projectile_base.h"
@@ -16,11 +15,8 @@ namespace {
 const std::string WEAPONS[] = {"star", "blade", "orbit", "aura", "lash", "notes", "rune"};
 
 std::vector<Ref<ProjectileBase>> GetFlyingProjectiles() {
-  std::vector<Ref<ProjectileBase>> flying;
-  for (const Object* object : World::GetActiveObjects()) {
-    const auto projectile = object->GetComponent<ProjectileBase>();
-    if (projectile && projectile->IsActive()) flying.push_back(projectile);
-  }
+  std::vector<Ref<ProjectileBase>> flying = Simulation::All<ProjectileBase>();
+  std::erase_if(flying, [](const Ref<ProjectileBase>& _projectile) { return !_projectile->IsActive(); });
   return flying;
 }
 

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "engine/content/content.h"
-#include "engine/scene/world.h"
 #include "game/combat/enemies/enemy.h"
 #include "game/combat/experience/experience.h"
 #include "game/combat/spawning/enemy_spawn_controller.h"
@@ -27,15 +26,6 @@ class DropsTest : public RunTest {
     GameplayManager::GetSpawnController()->GetRewardsDropper()->DropRewards(
         {Content::LoadData<RewardSettings>("data/" + _pickup)}, _position);
   }
-
-  template <class T>
-  static std::vector<Ref<T>> OnTheField() {
-    std::vector<Ref<T>> found;
-    for (const Object* object : World::GetActiveObjects()) {
-      if (const Ref<T> component = object->GetComponent<T>()) found.push_back(component);
-    }
-    return found;
-  }
 };
 
 TEST_F(DropsTest, ChestsComeWithThePlayedTimeAndPayThoseWhoWalkUp) {
@@ -44,15 +34,15 @@ TEST_F(DropsTest, ChestsComeWithThePlayedTimeAndPayThoseWhoWalkUp) {
   Manager().PauseGame("test");
   RunFor(20);
   Manager().ResumeGame("test");
-  EXPECT_THAT(OnTheField<Chest>(), testing::IsEmpty());
+  EXPECT_THAT(All<Chest>(), testing::IsEmpty());
   RunFor(4);
-  ASSERT_EQ(OnTheField<Chest>().size(), 1u);
+  ASSERT_EQ(All<Chest>().size(), 1u);
   EXPECT_EQ(Coins(), 0);
 
-  Hero().GetTransform().SetPosition(OnTheField<Chest>().front()->GetTransform().GetPosition());
+  Hero().GetTransform().SetPosition(All<Chest>().front()->GetTransform().GetPosition());
   RunFor(4);
   EXPECT_EQ(Coins(), 14);
-  EXPECT_THAT(OnTheField<Chest>(), testing::IsEmpty());
+  EXPECT_THAT(All<Chest>(), testing::IsEmpty());
 }
 
 TEST_F(DropsTest, TheOneChestStrategyBringsAChestAtEachPhaseUnlessSpawningIsOff) {
@@ -66,7 +56,7 @@ m_rewardsDropSettings: {giveAllRewards: true, m_possibleRewards: [data/test/coin
   const auto settings = Content::LoadData<GameplayChestSettings>("data/test/chest");
   const Ref<ChestSpawnController> controller =
       Clone(Content::LoadTemplate("templates/test/one_chest")).GetComponent<ChestSpawnController>();
-  const auto chests = [] { return OnTheField<Chest>().size(); };
+  const auto chests = [] { return All<Chest>().size(); };
 
   controller->SetSpawnSettings(settings);
   EXPECT_EQ(chests(), 1u);
@@ -122,9 +112,7 @@ TEST_F(DropsTest, ThePackHealsTheBombClearsTheScreenAndTheMagnetGathers) {
   EXPECT_FALSE(seen.IsAlive());
   EXPECT_TRUE(unseen.IsAlive());
 
-  const auto gems = [] {
-    return std::ranges::count_if(OnTheField<Experience>(), [](auto _gem) { return _gem->IsActive(); });
-  };
+  const auto gems = [] { return std::ranges::count_if(All<Experience>(), [](auto _gem) { return _gem->IsActive(); }); };
   EXPECT_GT(gems(), 0);
   Drop("pickups/magnet");
   EXPECT_TRUE(RunUntil([&] { return gems() == 0; }));
@@ -146,7 +134,7 @@ TEST_F(DropsTest, MisAuthoredPickupsAreLoggedAndGiveNothing) {
   EXPECT_EQ(CountLogged("Equipment reward: wrong type of settings detected"), 1);
   EXPECT_EQ(CountLogged("A drop table lists a reward without a template"), 1);
   EXPECT_EQ(CountLogged("No rewards settings selected"), 1);
-  const auto lying = std::ranges::count_if(OnTheField<Reward>(), [](const Ref<Reward>& _reward) {
+  const auto lying = std::ranges::count_if(All<Reward>(), [](const Ref<Reward>& _reward) {
     return !dynamic_cast<const HealthPack*>(_reward.Get());  // The run's own pack is out of reach.
   });
   EXPECT_EQ(lying, 0);  // Both were picked up.
