@@ -64,18 +64,18 @@ TEST_F(Abilities, ThePassivesOfWeaponsReachOldAndNewOnesAndDoNotCompound) {
   StartRunWith("rune");
   const auto rune = TuningOf("rune");
   for (const char* passive : {"cooldown", "projectile_speed", "duration"}) Give(passive, 2);
-  EXPECT_FLOAT_EQ(rune->WeaponSettings->CooldownTime, 2.2f * 0.84f);
+  EXPECT_FLOAT_EQ(rune->WeaponSettings->CooldownTime, 1.8f * 0.84f);
   EXPECT_FLOAT_EQ(rune->ProjectileSettings->Speed, 12 * 1.3f);
   EXPECT_FLOAT_EQ(rune->ProjectileSettings->Duration, 3 * 1.4f);
 
   Give("rune", 5);
   Give("cooldown", 3);
-  EXPECT_FLOAT_EQ(rune->WeaponSettings->CooldownTime, 2.2f * 0.76f - 0.5f);
+  EXPECT_FLOAT_EQ(rune->WeaponSettings->CooldownTime, 1.8f * 0.76f - 0.5f);
   EXPECT_FLOAT_EQ(rune->ProjectileSettings->Speed, 12 * 1.55f);
   EXPECT_FLOAT_EQ(rune->ProjectileSettings->Duration, 3 * 1.4f + 1.5f);
 
   Give("lash");
-  EXPECT_FLOAT_EQ(TuningOf("lash")->WeaponSettings->CooldownTime, 1.2f * 0.76f);
+  EXPECT_FLOAT_EQ(TuningOf("lash")->WeaponSettings->CooldownTime, 1.0f * 0.76f);
   EXPECT_FLOAT_EQ(TuningOf("lash")->ProjectileSettings->Speed, 3.4f) << "the lash ignores this stat";
 
   const auto authored = Content::LoadData<WeaponAbilityData>("data/abilities/rune");
@@ -176,8 +176,8 @@ TEST_F(Abilities, WornItemsAndKingdomPurchasesShapeTheHero) {
   ASSERT_TRUE(hero->GetPrimaryWeapon()) << "the weapon outlasts its item";
   EXPECT_EQ(LevelOf("lash"), 1);
   EXPECT_EQ(LevelOf("star"), 0);
-  EXPECT_FLOAT_EQ(TuningOf("lash")->WeaponSettings->CooldownTime, 1.2f * 0.92f);
-  EXPECT_EQ(TuningOf("lash")->ProjectileSettings->GetDamage(), 21);
+  EXPECT_FLOAT_EQ(TuningOf("lash")->WeaponSettings->CooldownTime, 1.0f * 0.92f);
+  EXPECT_EQ(TuningOf("lash")->ProjectileSettings->GetDamage(), 25);
   EXPECT_GT(hero->GetMaxHealth(), 100);
   Give("lash", 3);
   EXPECT_THAT(GetAllOffers(), testing::Contains("regeneration"));

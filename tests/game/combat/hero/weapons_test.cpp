@@ -124,9 +124,9 @@ TEST_F(Weapons, TheAuraHasACooldownForEachEnemyWhichDeathResets) {
   StartRunWith("aura");
   TuningOf("aura")->WeaponSettings->CooldownTime = 100;
   Enemy& inside = PlaceDummy({1.6f, 0, 0});
-  const Enemy& outside = PlaceDummy({0, 0, 2.4f});
+  const Enemy& outside = PlaceDummy({0, 0, 2.8f});
   RunFor(2);
-  EXPECT_EQ(DamageTakenBy(inside), 6);
+  EXPECT_EQ(DamageTakenBy(inside), 7);
   EXPECT_EQ(DamageTakenBy(outside), 0);
 
   inside.KillEnemy();
@@ -134,8 +134,8 @@ TEST_F(Weapons, TheAuraHasACooldownForEachEnemyWhichDeathResets) {
   ASSERT_EQ(&PlaceDummy({1.6f, 0, 0}), &inside);
   Give("aura", 2);
   RunFor(0.5);
-  EXPECT_EQ(DamageTakenBy(inside), 6);
-  EXPECT_EQ(DamageTakenBy(outside), 6);
+  EXPECT_EQ(DamageTakenBy(inside), 7);
+  EXPECT_EQ(DamageTakenBy(outside), 7);
 }
 
 TEST_F(Weapons, TheOrbitWaitsACooldownAfterItsSetHasFaded) {
