@@ -2,6 +2,8 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -82,7 +84,12 @@ struct JsonCodec<T> {
 template <std::floating_point T>
 struct JsonCodec<T> {
   static Json Write(T _value) { return _value; }
-  static void Read(const Json& _json, T& _value) { _value = static_cast<T>(_json.AsDouble()); }
+  // A number beyond the type's range would become infinite, which is written as null and then cannot be read back.
+  static void Read(const Json& _json, T& _value) {
+    const double number = _json.AsDouble();
+    if (std::abs(number) > std::numeric_limits<T>::max()) throw JsonError("JSON value is not a number in range.");
+    _value = static_cast<T>(number);
+  }
 };
 
 template <class T>

@@ -31,7 +31,8 @@ TEST(Json, RecordsKeepOrderDefaultsAndPrivateFields) {
 
 TEST(Json, BadInputFails) {
   const std::string deep = "{\"extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  for (std::string text : {"", "null", "[]", "{", "{} x", R"({"level":3000000000})", R"({"parts":1})", deep.c_str()}) {
+  for (std::string text : {"", "null", "[]", "{", "{} x", R"({"level":3000000000})", R"({"static":-1e39})",
+                           R"({"parts":1})", deep.c_str()}) {
     EXPECT_THROW(FromJson<Item>(text), JsonError) << text.substr(0, 40);
   }
 }
