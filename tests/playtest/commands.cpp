@@ -81,6 +81,7 @@ void Restore(Driver& _driver, const Line&) { _driver.Restore(); }
 void Resize(Driver& _driver, const Line& _line) { _driver.Resize(Integer(_line, 0), Integer(_line, 1)); }
 void Ui(Driver& _driver, const Line&) { fmt::print("{}\n", _driver.DescribeScreen()); }
 void Shot(Driver& _driver, const Line& _line) { _driver.Shot(_line.Text(0)); }
+void Shapes(Driver& _driver, const Line& _line) { _driver.ShootShapes(_line.Text(0)); }
 
 constexpr Command COMMANDS[] = {
     {"options", "GAME_OPTIONS...", 1, ANY, nullptr, Framing},
@@ -105,6 +106,7 @@ constexpr Command COMMANDS[] = {
     {"resize", "WIDTH HEIGHT", 2, 2, Resize},
     {"ui", "", 0, 0, Ui},
     {"shot", "FILE.png", 1, 1, Shot},
+    {"shapes", "NAME", 1, 1, Shapes},
 };
 
 }  // namespace

@@ -25,6 +25,15 @@ constexpr float REST_DISTANCE = 1;
 // One that never rests, such as a bobbing button, is tapped after this long.
 constexpr double MAX_REST_WAIT_SECONDS = 1;
 
+// The narrowest, the commonest and the widest portrait window, in window pixels.
+struct Shape {
+  std::string_view name;
+  glm::ivec2 size;
+};
+constexpr Shape SHAPES[] = {{"9x21", {540, 1260}}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
+// Frames for a screen to lay itself out anew after the window changes shape.
+constexpr int RESHAPE_FRAMES = 2;
+
 std::string OnOneLine(std::string_view _text) {
   return platform::Join(platform::SplitNonEmpty(platform::ReplaceAll(_text, "\n", " "), " "), " ");
 }
@@ -182,6 +191,16 @@ void Driver::Shot(const std::filesystem::path& _file) {
   platform::CreateFolder(file.parent_path());
   display->Capture().SavePng(file);
   fmt::print("Saved {}\n", file.string());
+}
+
+void Driver::ShootShapes(const std::string& _name) {
+  const glm::ivec2 before = Viewport::GetPixelSize();
+  for (const Shape& shape : SHAPES) {
+    Resize(shape.size.x, shape.size.y);
+    Step(RESHAPE_FRAMES);
+    Shot(fmt::format("{}_{}.png", _name, shape.name));
+  }
+  Resize(before.x, before.y);
 }
 
 void Driver::Fail(std::string_view _problem) const { throw Failure(fmt::format("{}\n{}", _problem, DescribeScreen())); }

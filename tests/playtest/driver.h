@@ -72,6 +72,9 @@ class Driver : public Simulation {
 
   // Saves a PNG; a relative path starts at the shot folder.
   void Shot(const std::filesystem::path& _file);
+  // A shot at each of the window shapes that the game must serve, as NAME_9x21.png, NAME_9x16.png and NAME_3x4.png,
+  // after which the window has its former size again.
+  void ShootShapes(const std::string& _name);
 
   [[noreturn]] void Fail(std::string_view _problem) const;
 
