@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Designated initialisers leave fields at their defaults on purpose. The last three warnings misfire inside the
 # standard library of GCC 12, differently at each optimisation level.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
+add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
 
 # Vectors start at zero and rotations at none, like every other field.

@@ -99,14 +99,16 @@ void ParticleEmitter::DrawParticles(DrawList& _list, const Color& _tint) const {
   const Vec2 native = sprite.GetNativeSize();
   const Vec2 proportions = native / std::max(native.x, native.y);
   for (const Particle& particle : particles) {
-    const float life = particle.age / particle.lifetime;
-    const Vec2 half = proportions * (particle.size * (sizeOverLife.IsEmpty() ? 1 : sizeOverLife.Evaluate(life)) / 2);
+    const float ageShare = particle.age / particle.lifetime;
+    const Vec2 half =
+        proportions * (particle.size * (sizeOverLife.IsEmpty() ? 1 : sizeOverLife.Evaluate(ageShare)) / 2);
     const Vec2 up = HeadingOf(particle.degrees + (faceMotion ? DegreesOf(particle.velocity) : 0));
-    const Affine shape{Vec2(up.y, -up.x) * half.x, up * half.y, particle.position};
+    const Affine quad{Vec2(up.y, -up.x) * half.x, up * half.y, particle.position};
 
     const TextureRegion region = _list.GetRegion(sprite, half * 2.0f, shader);
-    const Pixel color = DrawList::ToVertexColor({particle.color * colorOverLife.Evaluate(life) * tint * _tint, shader});
-    const auto corner = [&](const Vec2& _at) { return Vertex{shape.Apply(_at * 2.0f - 1.0f), region.At(_at), color}; };
+    const Pixel color =
+        DrawList::ToVertexColor({particle.color * colorOverLife.Evaluate(ageShare) * tint * _tint, shader});
+    const auto corner = [&](const Vec2& _at) { return Vertex{quad.Apply(_at * 2.0f - 1.0f), region.At(_at), color}; };
     _list.AddQuad({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, *region.texture);
   }
 }

@@ -64,13 +64,13 @@ void UiTransform::OnParentChanged() {
 }
 
 Rect UiTransform::GetParentRect() const {
-  const UiTransform* parent = GetParent() ? GetParent()->AsUi() : nullptr;
-  return parent ? parent->rect : Rect();
+  const UiTransform* uiParent = GetParent() ? GetParent()->AsUi() : nullptr;
+  return uiParent ? uiParent->rect : Rect();
 }
 
 Vec2 UiTransform::GetAnchorPoint() const {
-  const Rect parent = GetParentRect();
-  return parent.min + parent.size * glm::mix(anchorMin, anchorMax, pivot);
+  const Rect parentRect = GetParentRect();
+  return parentRect.min + parentRect.size * glm::mix(anchorMin, anchorMax, pivot);
 }
 
 void UiTransform::Place() {

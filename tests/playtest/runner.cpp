@@ -45,8 +45,8 @@ class StrictDriver : public Driver {
   using Driver::Driver;
 
   void OnFrameDone() override {
-    const std::vector<std::string> exceptions = TakeExceptions();
-    if (!exceptions.empty()) Fail("an exception was logged: " + exceptions.front());
+    const std::vector<std::string> thrown = TakeExceptions();
+    if (!thrown.empty()) Fail("an exception was logged: " + thrown.front());
   }
 };
 

@@ -9,11 +9,11 @@ Color Button::GetTint() const {
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (!IsOperable()) return;
-  for (const Ref<Object>& object : deactivate) {
-    if (object) object->SetActive(false);
+  for (const Ref<Object>& target : deactivate) {
+    if (target) target->SetActive(false);
   }
-  for (const Ref<Object>& object : activate) {
-    if (object) object->SetActive(true);
+  for (const Ref<Object>& target : activate) {
+    if (target) target->SetActive(true);
   }
   OnClicked();
   OnClick.Raise();

@@ -25,8 +25,8 @@ void Control::StartAdvancing() {
 
 bool Control::IsOperable() const {
   if (!interactable || !IsRunning()) return false;
-  for (const Object* object = &GetObject(); object; object = object->GetParent()) {
-    const CanvasGroup* group = UiParts::Of(*object).group;
+  for (const Object* ancestor = &GetObject(); ancestor; ancestor = ancestor->GetParent()) {
+    const CanvasGroup* group = UiParts::Of(*ancestor).group;
     if (group && !group->IsInteractable()) return false;
   }
   return true;

@@ -15,11 +15,11 @@ namespace Prototypes {
 class EngineEventInvoker : public Component {
  public:
   void InvokeEvent() {
-    for (const Ref<Object>& object : deactivate) {
-      if (object) object->SetActive(false);
+    for (const Ref<Object>& target : deactivate) {
+      if (target) target->SetActive(false);
     }
-    for (const Ref<Object>& object : activate) {
-      if (object) object->SetActive(true);
+    for (const Ref<Object>& target : activate) {
+      if (target) target->SetActive(true);
     }
     OnInvoked.Raise();
   }

@@ -53,8 +53,8 @@ Routine ResultsPopup::Appear() {
 }
 
 Routine ResultsPopup::PopIn(Objects _objects) {
-  for (const Ref<Object>& object : _objects) {
-    Tweens::Scale(object->GetTransform(), Vec3(1), m_animationsTime).SetEase(Ease::OutBack);
+  for (const Ref<Object>& shown : _objects) {
+    Tweens::Scale(shown->GetTransform(), Vec3(1), m_animationsTime).SetEase(Ease::OutBack);
     co_await Wait::Seconds(m_animationsTime);
   }
 }
@@ -71,8 +71,8 @@ ResultsPopup::Objects ResultsPopup::SpawnRewards(const RewardList& _rewards) {
 }
 
 void ResultsPopup::HideObjectsToAppear() {
-  for (const Ref<Object>& object : gameObjectsToAppearBeforeRewards) Shrink(*object);
-  for (const Ref<Object>& object : gameObjectsToAppearAfterRewards) Shrink(*object);
+  for (const Ref<Object>& shown : gameObjectsToAppearBeforeRewards) Shrink(*shown);
+  for (const Ref<Object>& shown : gameObjectsToAppearAfterRewards) Shrink(*shown);
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -65,12 +65,12 @@ void DeepLinkingManager::CollectEnabledLinks() {
 
 void DeepLinkingManager::RegisterController(engine::Ref<engine::Tracked> _controller) {
   if (!_controller) return Log("[DeepLinking] Error! Cannot register a null controller");
-  engine::Tracked& object = *_controller;
-  const std::string type = engine::TypeName(typeid(object));
+  engine::Tracked& tracked = *_controller;
+  const std::string type = engine::TypeName(typeid(tracked));
   if (!deep_link_controller_instances.insert(_controller).second) {
     return Log(fmt::format("[DeepLinking] Warning! Deep link controller of type '{0}' already registered", type));
   }
-  auto* controller = dynamic_cast<IDeepLinkController*>(&object);
+  auto* controller = dynamic_cast<IDeepLinkController*>(&tracked);
   if (!controller) {
     return Log(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{0}' is missing {1}", type,
                            "DLControllerAttribute"));

@@ -201,14 +201,14 @@ TEST_P(BrokenTelemetryHost, CostsOnlyTheRecords) {
       {{.body = "<html>"}, "LoadConfig(string) - "},
       {{.body = R"({"trackingEndpoint": "http://127.0.0.1:1/"})"}, "Config is null"},
       {{.stalls = true}, "Config Link"}};
-  const auto& [answer, logged] = cases[GetParam()];
+  const auto& [answer, expected] = cases[GetParam()];
   hosts.AnswerOnce(CONFIG_PATH, answer);
   Start();
   RunFor(40);
   EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADED);
   EXPECT_FALSE(QuorTraceWrapper::IsInitialized());
   EXPECT_EQ(Track("Gameplay"), std::nullopt);
-  EXPECT_GT(CountDebugLogged(logged), 0);
+  EXPECT_GT(CountDebugLogged(expected), 0);
   EXPECT_THAT(hosts.Received("/api/"), SizeIs(1)) << "no retry, and no record";
 }
 

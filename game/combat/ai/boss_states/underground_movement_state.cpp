@@ -99,7 +99,7 @@ void UndergroundMovementState::Appeared() {
 }
 
 void UndergroundMovementState::SetObjectsActive(bool _active) {
-  for (const Ref<Object>& object : objectsToDisableOnUnderground) object->SetActive(_active);
+  for (const Ref<Object>& target : objectsToDisableOnUnderground) target->SetActive(_active);
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -9,7 +9,7 @@
 namespace Prototypes::Duvodoved::Gameplay {
 
 void OutOfPlayState::SetInPlay(bool _inPlay) {
-  for (const Ref<Object>& object : objectsToHide) object->SetActive(_inPlay);
+  for (const Ref<Object>& target : objectsToHide) target->SetActive(_inPlay);
   for (const Ref<Component>& script : scriptsToDisable) script->SetEnabled(_inPlay);
 }
 

@@ -43,7 +43,7 @@ void EquipmentScreen::Init() {
 void EquipmentScreen::OpenScreen() {
   if (isOpened || !equippedEquipmentSlots) return Logger::LogError("Equipment screen can't be opened");
   isOpened = true;
-  for (const Ref<Object>& object : objectsToShow) object->SetActive(true);
+  for (const Ref<Object>& target : objectsToShow) target->SetActive(true);
   SetListenersState(true);
   UpdateVisuals();
   AudioManager::SetStateValue(musicState);
@@ -51,7 +51,7 @@ void EquipmentScreen::OpenScreen() {
 
 void EquipmentScreen::CloseScreen() {
   if (!std::exchange(isOpened, false)) return;
-  for (const Ref<Object>& object : objectsToShow) object->SetActive(false);
+  for (const Ref<Object>& target : objectsToShow) target->SetActive(false);
   SetListenersState(false);
   ClearEquipmentCollection();
 }

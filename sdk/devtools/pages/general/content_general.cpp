@@ -91,9 +91,9 @@ engine::Routine ContentGeneral::ShowCopied() {
 
 void ContentGeneral::TryShowAllButtonsClickArea() {
   RemoveAllHitboxes();
-  for (engine::Object* object : engine::World::GetActiveObjects()) {
-    if (!object->GetComponent<engine::Button>() || object->GetComponentInParents<Quorvex>()) continue;
-    hitboxes.push_back(engine::Clone(hitboxTemplate, object->GetTransform()));
+  for (engine::Object* candidate : engine::World::GetActiveObjects()) {
+    if (!candidate->GetComponent<engine::Button>() || candidate->GetComponentInParents<Quorvex>()) continue;
+    hitboxes.push_back(engine::Clone(hitboxTemplate, candidate->GetTransform()));
   }
 }
 
