@@ -245,6 +245,32 @@ TEST_F(EquipmentTabTest, EveryScreenCanBeUsedInEveryWindowShape) {
   }
 }
 
+// Between the bars there is room for the room, its buttons, two rows of items and the blueprints, with nothing cut.
+TEST_F(EquipmentTabTest, AtEveryShapeTheShelfShowsItsBlueprintsAboveTheTabBar) {
+  OpenTab("weaponblade:1:0:1");
+  const auto box = [&](std::string_view _name) {
+    for (Object* each : FindObject("Wardrobe").GetSubtree(Search::IncludeInactive)) {
+      if (each->GetName() == _name) return UiOf(*each).GetWorldRect();
+    }
+    throw std::runtime_error(fmt::format("The tab has no {}", _name));
+  };
+  for (const auto& [width, height] : {std::pair(540, 1260), {540, 960}, {720, 960}, {412, 960}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    Resize(width, height);
+    RunFor(0.2);
+    const engine::Rect bar = UiOf(FindObject("BottomBar")).GetWorldRect();
+    const engine::Rect shelf = box("Shelf");
+    const engine::Rect list = box("List");
+    const engine::Rect blueprints = box("Blueprints");
+    EXPECT_GE(shelf.min.y, bar.Max().y);
+    EXPECT_GE(box("Actions").min.y, shelf.Max().y);
+    EXPECT_GE(blueprints.min.y, list.min.y);
+    EXPECT_LE(blueprints.Max().y, list.Max().y);
+    EXPECT_GE(box("Items").min.y, blueprints.Max().y);
+    EXPECT_TRUE(IsShown("Blueprints"));
+  }
+}
+
 // Whatever is tapped, the items stay worth as many common ones, and no coins come from nowhere.
 TEST_F(EquipmentTabTest, RandomTapsOnALargeCollectionLoseNothing) {
   OpenTab(MakeLargeCollection());
