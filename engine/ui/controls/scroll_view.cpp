@@ -99,14 +99,37 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
+void ScrollView::HoldPlace() {
+  if (!place) return;
+  if (place->view == GetViewport().GetSize() && (!holdsPlace || place->content == content->GetSize())) return;
+  const auto [low, high] = GetRange();
+  Vec2 position = content->GetAnchoredPosition();
+  for (const int axis : {0, 1}) {
+    if (place->along[axis] && high[axis] > low[axis])
+      position[axis] = glm::mix(high[axis], low[axis], *place->along[axis]);
+  }
+  content->SetAnchoredPosition(position);
+}
+
+void ScrollView::RememberPlace() {
+  const auto [low, high] = GetRange();
+  const Vec2 normalized = GetNormalizedPosition();
+  place = Place{GetViewport().GetSize(), content->GetSize(), {}};
+  for (const int axis : {0, 1}) {
+    if (GetAxes()[axis] != 0 && high[axis] > low[axis]) place->along[axis] = normalized[axis];
+  }
+}
+
 void ScrollView::Advance(float _seconds) {
   if (!content || _seconds <= 0) return;
+  HoldPlace();
   if (!pointer) {
     Glide(_seconds);
   } else if (inertia) {
     velocity = Lerp(velocity, (content->GetAnchoredPosition() - lastPosition) / _seconds, TRACKING_RATE * _seconds);
   }
   const Vec2 position = content->GetAnchoredPosition();
+  RememberPlace();
   if (std::exchange(lastPosition, position) != position) OnScrolled.Raise(GetNormalizedPosition());
 }
 

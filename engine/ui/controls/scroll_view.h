@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -9,7 +10,9 @@
 namespace engine {
 
 // Moves its content behind a viewport by dragging and by the wheel. Let go, the content glides on and springs back
-// from beyond its ends. Code may move the content itself at any time; a disabled view leaves it wherever it is.
+// from beyond its ends. Code may move the content itself at any time; a disabled view leaves it wherever it is. When
+// the window changes shape the view keeps its normalised position, so what was at an end stays there and what was in
+// the middle stays in view; with `holdsPlace` it does so too when the content alone changes size.
 class ScrollView : public Control, public DragHandler, public WheelHandler {
  public:
   // With the normalised position, in each frame in which the content has moved.
@@ -55,6 +58,16 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   Range GetRange() const;
   Vec2 GetAxes() const { return Vec2(horizontal, vertical); }
   Vec2 ToContentSpace(const Vec2& _screenPosition) const;
+  // Puts the content back at the remembered place when the view or the content has changed size since.
+  void HoldPlace();
+  void RememberPlace();
+
+  // The sizes at the end of the last frame, and where the view was along each axis that could scroll.
+  struct Place {
+    Vec2 view;
+    Vec2 content;
+    std::array<std::optional<float>, 2> along;
+  };
 
   Ref<UiTransform> content;
   bool horizontal = false;
@@ -63,13 +76,15 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   bool inertia = true;
   float deceleration = 0.135f;  // The share of the speed that is left after a second.
   float wheelStep = 160;
+  bool holdsPlace = false;
 
   Vec2 velocity;
   Vec2 lastPosition;
   std::optional<int> pointer;
   Vec2 grip;  // From the pointer to where the content would be if nothing held it back.
+  std::optional<Place> place;
   BOOST_DESCRIBE_CLASS(ScrollView, (Control), (), (),
-                       (content, horizontal, vertical, elastic, inertia, deceleration, wheelStep))
+                       (content, horizontal, vertical, elastic, inertia, deceleration, wheelStep, holdsPlace))
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/core/viewport.h"
 #include "engine/input/clipboard.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/dropdown.h"
@@ -15,9 +16,10 @@ using testing::Not;
 
 class ControlsTest : public UiTest {
  protected:
-  ScrollView& LoadList() {
-    LoadCanvas(R"(List: {extends: templates/ui/scroll_list, children: {Viewport/Content: {
-      ColumnLayout: {padding: 0}, children: {Item: {rect: {size: [0, 5920]}}}}}})");
+  ScrollView& LoadList(bool _holdsPlace = false) {
+    LoadCanvas(fmt::format(R"(List: {{extends: templates/ui/scroll_list, ScrollView: {{holdsPlace: {}}},
+      children: {{Viewport/Content: {{ColumnLayout: {{padding: 0}}, children: {{Item: {{rect: {{size: [0, 5920]}}}}}}}}}}}})",
+                           _holdsPlace));
     return Find<ScrollView>("List");
   }
 
@@ -64,6 +66,34 @@ TEST_F(ControlsTest, AListStaysPutAfterAHeldDragAndWhileDisabled) {
   Send(Action::Move, {500, 900});
   RunFor(1);
   EXPECT_EQ(list.GetContent().GetAnchoredPosition().y, -700);
+}
+
+// What was at an end stays there, and the middle stays in the middle, when the window changes shape.
+TEST_F(ControlsTest, AListKeepsItsPlaceWhenTheWindowChangesShape) {
+  for (const bool holdsPlace : {false, true}) {
+    SCOPED_TRACE(holdsPlace);
+    ScrollView& list = LoadList(holdsPlace);
+    const auto reshape = [&](int _height, float _contentHeight) {
+      Viewport::SetPixelSize({540, _height});
+      UiOf(FindObject("Item")).SetSizeDelta({0, _contentHeight});
+      Step();
+      Step();
+    };
+    for (const float place : {0.0f, 0.4f, 1.0f}) {
+      list.SetVerticalPosition(place);
+      Step();
+      reshape(1260, 5920);
+      EXPECT_NEAR(list.GetNormalizedPosition().y, place, 1e-4);
+      reshape(960, 5920);
+      EXPECT_NEAR(list.GetNormalizedPosition().y, place, 1e-4);
+    }
+
+    // A list that grows keeps its top where it was, unless the view is to hold its place on it.
+    list.SetVerticalPosition(0.4f);
+    Step();
+    reshape(960, 8000);
+    EXPECT_EQ(std::abs(list.GetNormalizedPosition().y - 0.4f) < 1e-4, holdsPlace);
+  }
 }
 
 TEST_F(ControlsTest, ATextFieldEditsByCharacterAndKeepsAMaskedTextToItself) {

@@ -43,6 +43,52 @@ TEST_F(HousesTest, TheShowEndsQuietlyWithItsScene) {
   EXPECT_EQ(KingdomSaver::GetHouseState(AuthorsDen), VillagerUnlocked);
 }
 
+// The house that was in view between the bars stays there whatever shape the window takes, and its decorations leave
+// its name readable.
+TEST_F(HousesTest, TheHouseInViewStaysInViewWhenTheWindowChangesShape) {
+  const char* houses[] = {"Church",     "Sensei",    "Laboratory", "FoodMarket",
+                          "Blacksmith", "Fisherman", "Sanctuary",  "AuthorsDen"};
+  Save save{{LAST_STAGE, "7"}};
+  for (int house = 0; house < 8; ++house) save[StateOf(static_cast<HouseName>(house))] = "2";
+  OpenMenu(save);
+  Resize(540, 1260);
+  Tap("KingdomTabButton");
+  RunFor(1);
+  const auto box = [&](std::string_view _house, std::string_view _part) {
+    for (Object* each : FindObject(_house).GetSubtree(Search::IncludeInactive)) {
+      if (each->GetName() == _part) return UiOf(*each).GetWorldRect();
+    }
+    throw std::runtime_error(fmt::format("{} has no {}", _house, _part));
+  };
+  // How far the name plate is from the middle of the band between the bars; none when it is not wholly in it.
+  const auto distanceFromMiddle = [&](std::string_view _house) -> std::optional<float> {
+    const Rect plate = box(_house, "NamePlate");
+    const float low = UiOf(FindObject("BottomBar")).GetWorldRect().Max().y;
+    const float high = UiOf(FindObject("TopBars")).GetWorldRect().min.y;
+    if (plate.min.y < low || plate.Max().y > high || plate.min.x < 0) return std::nullopt;
+    return std::abs(plate.Center().y - (low + high) / 2);
+  };
+
+  for (const float place : {0.0f, 0.45f}) {
+    Find<ScrollView>("KingdomView").SetVerticalPosition(place);
+    RunFor(0.5);
+    std::string watched;
+    for (const char* house : houses) {
+      const std::string name = fmt::format("{}House", house);
+      const std::optional<float> distance = distanceFromMiddle(name);
+      if (distance && (watched.empty() || *distance < distanceFromMiddle(watched))) watched = name;
+    }
+    ASSERT_FALSE(watched.empty());
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {720, 960}, {540, 960}}) {
+      SCOPED_TRACE(fmt::format("{} at {} x {}", watched, width, height));
+      Resize(width, height);
+      RunFor(0.5);
+      EXPECT_TRUE(distanceFromMiddle(watched));
+      EXPECT_FALSE(box("ChurchHouse", "Near").Overlaps(box("ChurchHouse", "NamePlate")));
+    }
+  }
+}
+
 TEST_F(HousesTest, HammeringThePriceRestoresAndPaysOnce) {
   OpenMenu({{LAST_STAGE, "1"}, {StateOf(Church), "2"}, {COINS, "1000"}});
   Tap("KingdomTabButton");
