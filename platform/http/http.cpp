@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -33,6 +34,9 @@ constexpr char PROTOCOLS[] = "http,https";
 
 enum class Reachability { AskMachine, Reachable, Unreachable };
 std::atomic<Reachability> reachability = Reachability::AskMachine;
+
+std::mutex aliasesMutex;
+std::map<std::string, std::string> aliases;
 
 template <auto Free>
 struct FreeWith {
@@ -71,7 +75,9 @@ class Transfer {
     Set(CURLOPT_FOLLOWLOCATION, std::ranges::all_of(request.headers, IsHarmless) ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     Set(CURLOPT_NOSIGNAL, 1L);
-    Set(CURLOPT_NOPROXY, ProxyExceptions().c_str());
+    std::string unproxied = ProxyExceptions();
+    UseAliases(unproxied);
+    Set(CURLOPT_NOPROXY, unproxied.c_str());
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
     Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
     Set(CURLOPT_WRITEDATA, &exchange->response);
@@ -116,6 +122,16 @@ class Transfer {
     return others == "*" ? others : "localhost,127.0.0.1,::1," + others;
   }
 
+  // An alias names a server of this machine, which no proxy can reach.
+  void UseAliases(std::string& _unproxied) {
+    const std::lock_guard lock(aliasesMutex);
+    for (const auto& [name, address] : aliases) {
+      if (_unproxied != "*") _unproxied += (_unproxied.ends_with(',') ? "" : ",") + name;
+      connectTo.reset(curl_slist_append(connectTo.release(), (name + "::" + address).c_str()));
+    }
+    Set(CURLOPT_CONNECT_TO, connectTo.get());
+  }
+
   static size_t ReceiveBody(char* _data, size_t, size_t _count, void* _response) {
     std::string& body = static_cast<HttpResponse*>(_response)->body;
     if (body.size() + _count > MAX_BODY_BYTES) return 0;
@@ -156,6 +172,7 @@ class Transfer {
   std::shared_ptr<HttpExchange> exchange;
   CURLM* multi;
   std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> headers;
+  std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> connectTo;
   std::unique_ptr<curl_mime, FreeWith<curl_mime_free>> form;
   std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy{curl_easy_init()};
 };
@@ -297,6 +314,15 @@ HttpCall Http::Post(std::string _url, std::string _body, std::string _contentTyp
 bool Http::IsReachable() {
   const Reachability known = reachability;
   return known == Reachability::AskMachine ? MachineHasNetwork() : known == Reachability::Reachable;
+}
+
+void Http::SetAlias(const std::string& _name, const std::string& _address) {
+  const std::lock_guard lock(aliasesMutex);
+  if (_address.empty()) {
+    aliases.erase(_name);
+  } else {
+    aliases[_name] = _address;
+  }
 }
 
 void Http::SetReachable(std::optional<bool> _isReachable) {

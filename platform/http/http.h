@@ -79,6 +79,11 @@ class Http {
   static bool IsReachable();
   // While it is false, every new request ends with a connection error. With no value, the machine decides again.
   static void SetReachable(std::optional<bool> _isReachable);
+
+  // From now on, what is addressed to the host `_name`, on any port, goes to `_address` ("host:port") instead, and
+  // past any proxy. It suits a server whose port changes from one process to the next: the addresses that it hands
+  // out under the name stay good after it has gone, for the next one to answer. An empty address forgets the name.
+  static void SetAlias(const std::string& _name, const std::string& _address);
 };
 
 }  // namespace platform

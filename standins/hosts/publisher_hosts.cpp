@@ -2,7 +2,9 @@
 
 #include "engine/content/content_files.h"
 #include "platform/files/files.h"
+#include "platform/http/http.h"
 #include "platform/json/json.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/config/sdk_settings.h"
@@ -43,10 +45,17 @@ std::string WithTracker(const std::string& _config, const std::string& _trackerU
 }  // namespace
 
 PublisherHosts::PublisherHosts() {
-  ServeConfig(WithTracker(ReadContent(sdk::AppConfig::CONFIG_FILE_NAME_ANDROID), Url(TRACKER_PATH)));
+  platform::Http::SetAlias(HOST_NAME, platform::ReplaceAll(Url(), "http://", ""));
+  ServeConfig(WithTracker(ReadContent(sdk::AppConfig::CONFIG_FILE_NAME_ANDROID), LastingUrl(TRACKER_PATH)));
   ServeTelemetryConfig(platform::Json::TryParse(ReadContent(TELEMETRY_CONFIG)).value_or(platform::Json()));
   Answer(PRIVACY_PATH, {.body = ReadContent(PRIVACY_PAGE), .contentType = "text/html; charset=utf-8"});
   for (const char* path : {EVENT_PATH, TRACKER_PATH, TIME_PATH, TELEMETRY_RECORDS_PATH}) Answer(path, {.body = "{}"});
+}
+
+PublisherHosts::~PublisherHosts() { platform::Http::SetAlias(HOST_NAME, ""); }
+
+std::string PublisherHosts::LastingUrl(std::string_view _path) {
+  return "http://" + std::string(HOST_NAME) + std::string(_path);
 }
 
 bool PublisherHosts::FillIn(HostSettings& _hosts) const {
@@ -66,7 +75,7 @@ void PublisherHosts::ServeConfig(const std::string& _document) {
 }
 
 void PublisherHosts::ServeTelemetryConfig(platform::Json _document) {
-  _document.Set("trackingEndpoint", Url(TELEMETRY_RECORDS_PATH));
+  _document.Set("trackingEndpoint", LastingUrl(TELEMETRY_RECORDS_PATH));
   Route(TELEMETRY_CONFIG_PATH, [_document](const HostRequest&) {
     platform::Json answer = _document;
     answer.Set("timestamp", platform::Clock::UtcNow().UnixMilliseconds());

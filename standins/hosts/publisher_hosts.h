@@ -12,8 +12,12 @@ namespace standins {
 // Stands in for the publisher's services, so that the whole game works without the internet and nothing leaves the
 // machine. Its configuration is the packaged one with the ad tracker pointed here; events are accepted and only
 // journaled.
+//
+// The addresses inside what it serves name HOST_NAME rather than its port, which the next process will not have. So a
+// configuration that was cached still reaches the stand-ins of whichever launch reads it.
 class PublisherHosts : public LoopbackServer {
  public:
+  static constexpr char HOST_NAME[] = "publisher-hosts.invalid";
   static constexpr char CONFIG_PRIMARY_PATH[] = "/config/primary/";
   static constexpr char CONFIG_SECONDARY_PATH[] = "/config/secondary/";
   static constexpr char EVENT_PATH[] = "/v3/insert/temp_event";
@@ -24,6 +28,10 @@ class PublisherHosts : public LoopbackServer {
   static constexpr char PRIVACY_PATH[] = "/privacy";
 
   PublisherHosts();
+  ~PublisherHosts();
+
+  // "http://" and HOST_NAME, followed by the path.
+  static std::string LastingUrl(std::string_view _path);
 
   // Each address that `_hosts` leaves empty becomes one of this server's. Returns whether they all were.
   bool FillIn(sdk::HostSettings& _hosts) const;

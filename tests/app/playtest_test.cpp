@@ -1,5 +1,8 @@
+#include "game/framework/save/encryption.h"
+#include "game/framework/save/file_manager.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
+#include "sdk/core/store/saved_data_file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_test.h"
 
@@ -43,14 +46,52 @@ TEST_F(PlaytestProgram, AFailedLineIsReportedWithItsNumber) {
   }
 }
 
+// Both stores of a data folder, pair for pair: the game's save and the SDK's.
+std::map<std::string, std::string> StoresOf(const std::filesystem::path& _data) {
+  using namespace Prototypes;
+  Folders::SetPersistentData(_data);
+  // Each folder has a key of its own.
+  Encryption::EncryptionComponentsStorage::ForgetComponents();
+  std::map<std::string, std::string> pairs;
+  const std::string save = Encryption::EncryptionManager::Decrypt(platform::ReadFile(_data / "_RuntimeSave.bin"));
+  for (const auto& [key, value] : FileManager::ConvertFromBinary(save)) pairs["save: " + key] = value;
+  for (const auto& [key, value] : sdk::SavedDataFile(_data, nullptr).Load()) pairs["sdk: " + key] = value;
+  return pairs;
+}
+
 TEST_F(PlaytestProgram, TheSameScriptGivesTheSameRun) {
-  platform::WriteFile(folder / "run.play", "autoplay 120\nshot end.png");
-  const auto run = [this] {
-    ChildProcess playtest({Folders::Program() / "playtest", "--shots", folder.Path(), folder / "run.play"});
+  platform::WriteFile(folder / "run.play", "autoplay 120\nshot end.png\nrestart\nwait 5");
+  const auto run = [this](const std::string& _name) {
+    ChildProcess playtest(
+        {Folders::Program() / "playtest", "--shots", folder.Path(), "--data-dir", folder / _name, folder / "run.play"});
     EXPECT_EQ(playtest.Wait(), 0) << playtest.GetErrors();
     return platform::ReadFile(folder / "end.png");
   };
-  EXPECT_TRUE(run() == run());
+  EXPECT_TRUE(run("first") == run("second"));
+
+  const std::map<std::string, std::string> stores = StoresOf(folder / "first");
+  EXPECT_EQ(stores, StoresOf(folder / "second"));
+  // Among them the draws of the services, which must come from the seed as well.
+  EXPECT_TRUE(stores.contains("sdk: quor_trace_percentage"));
+  EXPECT_TRUE(stores.contains("sdk: quor_trace_pseudo_id_long"));
+  EXPECT_EQ(stores.at("sdk: session_num"), "2");
+}
+
+TEST_F(PlaytestProgram, AConfigurationCachedFromTheStandInsStillReachesThemInALaterLaunch) {
+  // Its hosts are gone, so the later launch falls back to the copy that the first one cached.
+  platform::WriteFile(folder / "dead.yaml",
+                      "sdk: {hosts: {configPrimary: 'http://127.0.0.1:9/', "
+                      "configSecondary: 'http://127.0.0.1:9/'}}");
+  platform::WriteFile(folder / "run.play", R"(tap "Agree" 10
+wait 5
+restart
+options --settings dead.yaml
+logged "Config loaded from: cached" 10
+wait 20
+)");
+  ChildProcess playtest({Folders::Program() / "playtest", "--shots", folder.Path(), folder / "run.play"});
+  EXPECT_EQ(playtest.Wait(), 0) << playtest.GetErrors();
+  EXPECT_THAT(playtest.GetOutput(), testing::Not(HasSubstr("Error while requesting url")));
 }
 
 using WholeGame = GameTest;

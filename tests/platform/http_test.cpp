@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/tasks/task.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "standins/hosts/loopback_server.h"
 
@@ -33,6 +34,20 @@ TEST(Http, TellsSuccessAndTheTwoKindsOfErrorApart) {
 
   Http::SetReachable(false);
   EXPECT_EQ(Http::SendAndWait({.url = server.Url("/page")}).result, HttpResult::ConnectionError);
+}
+
+TEST(Http, AnAliasLeadsToItsServerPastAnyProxyUntilItIsForgotten) {
+  setenv("http_proxy", "http://127.0.0.1:9", 1);
+  standins::LoopbackServer server;
+  server.Answer("/page", {.body = "hello"});
+  Http::SetAlias("hosts.invalid", ReplaceAll(server.Url(), "http://", ""));
+  EXPECT_EQ(Http::SendAndWait({.url = "http://hosts.invalid/page"}).body, "hello");
+  EXPECT_EQ(Http::SendAndWait({.url = "http://hosts.invalid:8080/page"}).body, "hello");
+  EXPECT_EQ(server.Received("/page").size(), 2u);
+
+  Http::SetAlias("hosts.invalid", "");
+  EXPECT_EQ(Http::SendAndWait({.url = "http://hosts.invalid/page"}).result, HttpResult::ConnectionError);
+  EXPECT_EQ(server.Received("/page").size(), 2u);
 }
 
 TEST(Http, PostsLeaveWithoutBeingPolled) {

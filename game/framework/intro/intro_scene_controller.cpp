@@ -36,15 +36,17 @@ void IntroSceneController::StartIntroSceneSequence() {
 
 void IntroSceneController::LoadFirstCinematicScene() {
   TrackIntro("IntroCinematicStarted");
-  const Callback<> goOn(this, &IntroSceneController::FirstCinematicCompleted);
-  // A story that cannot be shown must not keep the player from the game.
-  if (!CinematicsController::Instance()->PlayCinematic(CinematicType::Intro, goOn)) goOn();
+  const Callback<> completed(this, &IntroSceneController::FirstCinematicCompleted);
+  // A story that cannot be shown must not keep the player from the game, but nobody has seen it to its end.
+  if (!CinematicsController::Instance()->PlayCinematic(CinematicType::Intro, completed)) StartFirstStage();
 }
 
 void IntroSceneController::FirstCinematicCompleted() {
   TrackIntro("IntroCinematicCompleted");
-  GameManager::Instance()->ChangeScene(SceneType::Gameplay);
+  StartFirstStage();
 }
+
+void IntroSceneController::StartFirstStage() { GameManager::Instance()->ChangeScene(SceneType::Gameplay); }
 
 bool IntroSceneController::IsNewGameStarted() { return !StageSaver::IsStageCompleted(StageType::Outskirts); }
 

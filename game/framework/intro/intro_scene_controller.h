@@ -13,6 +13,7 @@ class IntroSceneController : public Component {
   void StartIntroSceneSequence();
   void LoadFirstCinematicScene();
   void FirstCinematicCompleted();
+  void StartFirstStage();
   static bool IsNewGameStarted();
 
   BOOST_DESCRIBE_CLASS(IntroSceneController, (Component), (), (), ())

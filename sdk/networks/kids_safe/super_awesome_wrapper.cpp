@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "sdk/core/ads/ad_services.h"
@@ -50,9 +49,7 @@ std::vector<int> PlacementsOf(const AdData& _ad) {
 
 int SelectKeyForLoad(const AdData& _ad) {
   const std::vector<int> ids = PlacementsOf(_ad);
-  // Not the game's generator: when an ad happens to load must not change a seeded run.
-  std::random_device chance;
-  return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(chance)];
+  return ids[engine::ServiceRandom::Range(0, static_cast<int>(ids.size()))];
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "platform/crypto/crypto.h"
 #include "platform/http/http.h"
 #include "platform/json/records.h"
 #include "platform/text/enum_names.h"
@@ -42,16 +42,9 @@ void DebugLog(std::string_view _color, std::string_view _text) {
 void LogInfo(std::string_view _text) { DebugLog("808080FF", _text); }
 void LogError(std::string_view _text) { DebugLog("FF0000FF", _text); }
 
-// Not from the game's generator, or installations started with the same seed would be one to the service.
-uint64_t DrawRandomBits() {
-  uint64_t bits = 0;
-  for (const unsigned char byte : platform::RandomBytes(sizeof bits)) bits = bits >> 8 | uint64_t{byte} << 56;
-  return bits;
-}
-
 double GetUserEventsPercentage() {
   if (!SavedData::HasKey(QuorTraceWrapper::PERCENTAGE_KEY))
-    SavedData::SetDouble(QuorTraceWrapper::PERCENTAGE_KEY, std::ldexp(DrawRandomBits() >> 11, -53));
+    SavedData::SetDouble(QuorTraceWrapper::PERCENTAGE_KEY, engine::ServiceRandom::Fraction());
   return SavedData::GetDouble(QuorTraceWrapper::PERCENTAGE_KEY);
 }
 
@@ -214,7 +207,7 @@ EventConfig* QuorTraceWrapper::GetConfigForEvent(std::string_view _eventName) {
 
 int64_t QuorTraceWrapper::UserID() {
   if (const auto saved = platform::ParseInt64(SavedData::GetString(PSEUDO_ID_LONG_SAVE_KEY))) return *saved;
-  const auto id = static_cast<int64_t>(DrawRandomBits());
+  const auto id = static_cast<int64_t>(engine::ServiceRandom::Bits());
   SavedData::SetString(PSEUDO_ID_LONG_SAVE_KEY, std::to_string(id));
   return id;
 }

@@ -293,5 +293,14 @@ TEST_F(GameTest, ADoubleTapOnAgreeStartsTheIntroOnce) {
   EXPECT_EQ(CountLogged("Track event request: Tutorials GameIntro IntroCinematicStarted"), 1);
 }
 
+TEST_F(GameTest, AStoryThatCannotBeShownLeadsToTheFirstStageWithoutBeingReportedSeen) {
+  WriteContent("templates/cinematics/intro", "NoSuchComponent: {}\n");
+  Launch();
+  Tap("Agree");
+  EXPECT_TRUE(RunUntil([] { return Scenes::GetActiveName() == "DuvodovedGameplay"; }));
+  EXPECT_EQ(CountLogged("Track event request: Tutorials GameIntro IntroCinematicStarted"), 1);
+  EXPECT_EQ(CountLogged("IntroCinematicCompleted"), 0);
+}
+
 }  // namespace
 }  // namespace Prototypes
