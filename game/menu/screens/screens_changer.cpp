@@ -16,8 +16,12 @@ void ChangeScreenAnimation::PlayAnimation(const Settings& _settings) {
       .SetOnComplete(_settings.OnComplete);
 }
 
+void ChangeScreenAnimation::Finish() const {
+  if (const Ref<Tween> tween = tweenHolder.TryGetTween()) tween->Complete();
+}
+
 void ScreensChanger::OpenScreen(ScreenType _screenType) {
-  if (changeScreenAnimation.IsPlaying()) return;
+  changeScreenAnimation.Finish();
   const Ref<Screen> screen = GetScreenByType(_screenType);
   if (!screen) return Logger::LogError("Screen not found " + platform::EnumName(_screenType));
   if (screen->IsOpened()) return;

@@ -18,13 +18,15 @@ class ChangeScreenAnimation {
 
   void PlayAnimation(const Settings& _settings);
   bool IsPlaying() const { return tweenHolder.ContainsTween(); }
+  // Puts the tab in its place and reports the slide over.
+  void Finish() const;
 
  private:
   TweenHolder tweenHolder;
 };
 
 // Switches between the menu's tabs. The old tab closes at the request; the new one counts as active when its slide has
-// ended, and requests until then are dropped.
+// ended. A request during a slide lands that slide at once, so that a quick second tap is not lost.
 class ScreensChanger : public Tracked {
  public:
   static constexpr float SHOW_SCREEN_ANIMATION_TIME = 0.1f;

@@ -91,7 +91,7 @@ TEST_F(StartUpTest, TheNextLockedStageFollowsTheLastUnlockedOneAndTheLastStageLe
   EXPECT_EQ(StageSaver::GetNextLockedStageType(), StageType::Meadows);
 }
 
-TEST_F(StartUpTest, TabsSlideInFromTheirSideAndDropRequestsMeanwhile) {
+TEST_F(StartUpTest, TabsSlideInFromTheirSideAndATapDuringASlideLandsItFirst) {
   OpenMenu();
   std::vector<ScreenType> opened;
   Menu().AddOnNewScreenOpenedListener({this, [&](ScreenType _type) { opened.push_back(_type); }});
@@ -100,16 +100,28 @@ TEST_F(StartUpTest, TabsSlideInFromTheirSideAndDropRequestsMeanwhile) {
   Menu().OpenScreen(ScreenType::Lobby);
   Menu().OpenScreen(ScreenType::Shop);
   EXPECT_FLOAT_EQ(placeOf("ShopTab"), -540);
-  Menu().OpenScreen(ScreenType::Lobby);
-  EXPECT_EQ(Menu().GetActiveScreen(), ScreenType::Lobby);
   RunFor(0.15);
   EXPECT_FLOAT_EQ(placeOf("ShopTab"), 540);
   EXPECT_FALSE(IsShown("Play"));
 
-  Menu().OpenScreen(ScreenType::Lobby);
-  EXPECT_FLOAT_EQ(placeOf("LobbyTab"), 1620);
-  RunFor(0.15);
+  // Two quick taps: the second comes while the first tab still slides in.
+  const Vec2 lobby = FindTapPoint("LobbyTabButton").value();
+  const Vec2 kingdom = FindTapPoint("KingdomTabButton").value();
+  Tap(lobby);
+  EXPECT_GT(placeOf("LobbyTab"), 540);
+  Tap(kingdom);
   EXPECT_THAT(opened, ElementsAre(ScreenType::Shop, ScreenType::Lobby));
+  EXPECT_FLOAT_EQ(placeOf("LobbyTab"), 540);
+  EXPECT_GT(placeOf("KingdomTab"), 540);
+  RunFor(0.15);
+  EXPECT_THAT(opened, ElementsAre(ScreenType::Shop, ScreenType::Lobby, ScreenType::Kingdom));
+  EXPECT_EQ(Menu().GetActiveScreen(), ScreenType::Kingdom);
+  EXPECT_FLOAT_EQ(placeOf("KingdomTab"), 540);
+  EXPECT_FALSE(IsShown("Play"));
+
+  Menu().OpenScreen(ScreenType::Kingdom);
+  RunFor(0.15);
+  EXPECT_EQ(opened.size(), 3U);
 }
 
 }  // namespace
