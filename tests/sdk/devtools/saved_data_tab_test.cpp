@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "game/framework/save/save_manager.h"
 #include "sdk/devtools/pages/saved_data/content_saved_data.h"
@@ -133,6 +134,23 @@ TEST_F(SavedDataTabTest, ADeletionOutlivesTheRowThatAskedForIt) {
   Tap("Confirm");
   See("Deleted 'old' snapshot");
   EXPECT_THAT(Rows(), IsEmpty());
+}
+
+TEST_F(SavedDataTabTest, ARowPressedWhileTheListIsRefilledAfterAnUploadStillActs) {
+  using engine::PointerInput;
+  Tap("Online");
+  LogIn();
+  NotSee("Log in");
+  Create("ash");
+  See("Load", 1.1);
+
+  // The newer snapshot comes first when the list arrives, and pushes the pressed row down.
+  Create("birch");
+  const engine::Vec2 load = FindTapPoint("Load").value();
+  engine::Input::Push(PointerInput{PointerInput::Action::Down, load});
+  ASSERT_TRUE(RunUntil([&] { return Rows() == std::vector<std::string>{"birch", "ash"}; }, 2));
+  engine::Input::Push(PointerInput{PointerInput::Action::Up, load});
+  See("Loaded 'ash' snapshot");
 }
 
 }  // namespace

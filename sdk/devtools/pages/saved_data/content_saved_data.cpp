@@ -94,10 +94,22 @@ void ContentSavedData::CreateSnapshotEntries() {
 
 void ContentSavedData::ShowSnapshots(const std::vector<GameSnapshot>& _snapshots) {
   if (!IsRunning()) return;
-  DestroySnapshotEntries();
+  // A snapshot that is still there keeps its row, so that a refill never pulls a button from under a finger.
+  std::vector<engine::Ref<SavedDataSnapshotEntry>> shown;
   for (const GameSnapshot& snapshot : _snapshots) {
-    entries.emplace_back(Clone(row_template, snapshots_group).Init(*this, snapshot));
+    const auto kept = std::ranges::find_if(entries, [&](const engine::Ref<SavedDataSnapshotEntry>& _entry) {
+      return _entry->GetSnapshot() && _entry->GetSnapshot()->path == snapshot.path;
+    });
+    if (kept == entries.end()) {
+      shown.emplace_back(Clone(row_template, snapshots_group).Init(*this, snapshot));
+    } else {
+      shown.push_back(*kept);
+      entries.erase(kept);
+      shown.back()->Init(*this, snapshot);
+    }
   }
+  DestroySnapshotEntries();
+  entries = std::move(shown);
   Sort();
 }
 

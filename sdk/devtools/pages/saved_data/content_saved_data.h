@@ -29,7 +29,7 @@ class ContentSavedData : public engine::Component {
   BOOST_DESCRIBE_NESTED_ENUM(SortByOrder, ASC, DSC)
 
   engine::Ref<ConfirmationDialogPopup> GetPopup() const { return popup; }
-  // The old rows stay until the new list has arrived.
+  // The old rows stay until the new list has arrived, and those of snapshots that are still there stay after it.
   void CreateSnapshotEntries();
 
  private:
