@@ -35,6 +35,10 @@ void Print(const LogMessage& _message) {
 
 void Log::Info(std::string _text, Place _place) { Write({std::move(_text), Describe(_place), LogType::Log}); }
 
+void Log::Info(std::string _text, std::string_view _contextName, Place _place) {
+  Write({std::move(_text), fmt::format("{}on {}\n", Describe(_place), _contextName), LogType::Log});
+}
+
 void Log::Warning(std::string _text, Place _place) { Write({std::move(_text), Describe(_place), LogType::Warning}); }
 
 void Log::Error(std::string _text, Place _place) { Write({std::move(_text), Describe(_place), LogType::Error}); }

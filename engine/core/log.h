@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -24,6 +25,8 @@ class Log {
   using Place = std::source_location;
 
   static void Info(std::string _text, Place _place = Place::current());
+  // The trace also names the object that the line is about.
+  static void Info(std::string _text, std::string_view _contextName, Place _place = Place::current());
   static void Warning(std::string _text, Place _place = Place::current());
   static void Error(std::string _text, Place _place = Place::current());
   static void Write(LogMessage _message);

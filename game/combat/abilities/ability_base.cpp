@@ -20,7 +20,8 @@ void AbilityLevelUpController::LevelUpAbility() {
   if (!CanLevelUp()) {
     return Log::Info(
         fmt::format("Unable to level up ability {} not enough level uppers, index: {}, level uppers count: {}",
-                    GetName(), GetCurrentLevel(), levelUppersHolder.size()));
+                    GetName(), GetCurrentLevel(), levelUppersHolder.size()),
+        GetName());
   }
   for (const auto& upper : levelUppersHolder[++currentLevelUppersIndex].LevelUppers) {
     upper->GiveLevelUp(*ability, abilityLevelUpSettings.get());
@@ -29,7 +30,7 @@ void AbilityLevelUpController::LevelUpAbility() {
 
 std::string AbilityLevelUpController::GetNextLevelUpDescription() const {
   if (!CanLevelUp()) {
-    Log::Info("Unable to get ability description " + GetName() + " not enough level uppers");
+    Log::Info("Unable to get ability description " + GetName() + " not enough level uppers", GetName());
     return {};
   }
   std::string description;

@@ -107,6 +107,10 @@ levelUppersHolder:
   - LevelUppers:
       - {type: PassiveAbilityLevelUpAmountSender, value: 1, description: "One less."}
       - {type: PassiveAbilityLevelUpAmountSender, value: 2, description: "Two less."})");
+  std::vector<std::string> traces;
+  engine::Log::OnMessage.Add(this, [&](const engine::LogMessage& _message) {
+    if (_message.text.starts_with("Unable to")) traces.push_back(_message.trace);
+  });
   StartRun();
   Give("armor");
   const Ref<AbilityBase> armor = abilities->TryGetSpawnedAbility(*abilities->GetAbilityDataFromIdentifier("armor"));
@@ -121,6 +125,9 @@ levelUppersHolder:
   EXPECT_EQ(HealthLostTo(52), 48);
   EXPECT_EQ(CountLogged("Unable to level up ability"), 1);
   EXPECT_EQ(CountLogged("Unable to get ability description"), 1);
+  // Each names the ability's object.
+  EXPECT_THAT(traces, testing::Each(testing::EndsWith("on " + armor->GetName() + "\n")));
+  EXPECT_EQ(traces.size(), 2U);
 }
 
 TEST_F(Abilities, TheOfferFollowsTheThresholdTheSlotsAndTheLastLevel) {
