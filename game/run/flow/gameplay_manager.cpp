@@ -121,7 +121,7 @@ void GameplayManager::WhenRunStarted(Callback<> _callback) {
 }
 
 void GameplayManager::PausePopupRequest() {
-  if (!Pauser::Instance().IsGamePaused() && uiManager->IsPauseButtonInteractable()) ShowPausePopup();
+  if (!Pauser::Instance().IsGamePaused()) ShowPausePopup();
 }
 
 void GameplayManager::ShowPausePopup() {

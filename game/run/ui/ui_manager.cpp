@@ -22,8 +22,6 @@ void UIManager::SetOnPauseButtonClickListener(Callback<> _onPauseClicked) {
 
 void UIManager::SetPauseButtonInteractable(bool _interactable) { pauseButton->SetInteractable(_interactable); }
 
-bool UIManager::IsPauseButtonInteractable() const { return pauseButton->IsInteractable(); }
-
 void UIManager::ShowPausePopup(const SettingsBase& _settings) { pausePopup->ShowPopup(_settings); }
 
 void UIManager::DeactivatePausePopupHomeButton() { pausePopup->DeactivateHomeButton(); }

@@ -38,7 +38,6 @@ class UIManager : public Component {
   // Listeners add up.
   void SetOnPauseButtonClickListener(Callback<> _onPauseClicked);
   void SetPauseButtonInteractable(bool _interactable);
-  bool IsPauseButtonInteractable() const;
 
   void ShowPausePopup(const SettingsBase& _settings);
   void DeactivatePausePopupHomeButton();

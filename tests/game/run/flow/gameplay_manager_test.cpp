@@ -48,17 +48,26 @@ TEST_F(GameplayManagerTest, TheRunStandsStillUntilTheLastSourceLetsGo) {
   EXPECT_EQ(CountLogged("Spawner id: 1, name: storm"), 3) << "the last phase repeats";
 }
 
-TEST_F(GameplayManagerTest, ComingBackFromTheBackgroundPausesUnlessTheFinalBossHasFallen) {
+TEST_F(GameplayManagerTest, ComingBackFromTheBackgroundPausesWheneverTheRunIsNotPaused) {
   Start(Boss(true));
   Minimise();
   Restore();
   Tap("Continue");
-  KillBoss();
-
+  Manager().PauseGame("a");
   Minimise();
   Restore();
-  RunFor(1);
-  EXPECT_FALSE(IsPaused());
+  RunFor(0.5);
+  EXPECT_FALSE(IsShown("Continue"));
+  Manager().ResumeGame("a");
+
+  // Also after the final boss, when the pause button no longer takes taps.
+  KillBoss();
+  Minimise();
+  Restore();
+  See("Continue");
+  EXPECT_TRUE(IsPaused());
+  Tap("Continue");
+  NotSee("Continue");
 }
 
 TEST_F(GameplayManagerTest, OutlastingEveryGoalWinsNothingWithoutAFinalBoss) {
