@@ -50,7 +50,7 @@ class NodeBase : public engine::Tracked {
       node = next;
       if (node->subNodes.empty()) node->CreateSubNodes();
     }
-    node->AddOwnItem(_item, box);
+    node->AddOwnItem(_item);
   }
 
   // From whichever node of this tree holds it, wherever it has moved since.
@@ -68,7 +68,7 @@ class NodeBase : public engine::Tracked {
     const Box box = _item.GetBounds();
     if (Contains(box)) {
       if (_forceInsertionEvaluation || !_hasOriginallyContainedItem) return Insert(_item);
-      return AddOwnItem(_item, box);
+      return AddOwnItem(_item);
     }
     if (!parentNode && box.IsFinite()) treeRoot->Expand();
     if (!parentNode) return engine::Log::Error("Tree root expansion failed for item " + _item.ToString());
@@ -92,8 +92,8 @@ class NodeBase : public engine::Tracked {
 
   // All items from here down are in no node afterwards.
   void Clear() {
-    for (const Entry& entry : items) {
-      if (entry.item) entry.item->parentNode = nullptr;
+    for (const engine::Ref<TItem>& item : items) {
+      if (item) item->parentNode = nullptr;
     }
     items.clear();
     subNodes.clear();
@@ -101,12 +101,6 @@ class NodeBase : public engine::Tracked {
 
  private:
   friend class QuadtreeRoot<TItem, TNode>;
-
-  // The box is kept here because asking every item for it would be most of a query's cost.
-  struct Entry {
-    engine::Ref<TItem> item;
-    Box box;
-  };
 
   static std::unique_ptr<TNode> Create(IQuadtreeRoot<TItem, TNode>& _treeRoot, TNode* _parent, const Box& _bounds) {
     auto node = std::make_unique<TNode>();
@@ -137,14 +131,11 @@ class NodeBase : public engine::Tracked {
     }
   }
 
-  void AddOwnItem(TItem& _item, const Box& _box) {
+  void AddOwnItem(TItem& _item) {
     NodeBase* holder = _item.parentNode.Get();
-    if (holder == this) {
-      items[_item.slot].box = _box;
-      return;
-    }
+    if (holder == this) return;
     // Added first: a holder above this node would otherwise find itself empty, and drop it.
-    items.push_back({_item, _box});
+    items.emplace_back(_item);
     if (holder) holder->RemoveOwnItem(_item);
     _item.parentNode = Self();
     _item.slot = items.size() - 1;
@@ -152,16 +143,17 @@ class NodeBase : public engine::Tracked {
 
   void RemoveOwnItem(TItem& _item) {
     if (_item.parentNode.Get() != this) return;
-    const Entry& moved = items[_item.slot] = items.back();
-    if (moved.item) moved.item->slot = _item.slot;
+    const engine::Ref<TItem>& moved = items[_item.slot] = items.back();
+    if (moved) moved->slot = _item.slot;
     items.pop_back();
     _item.parentNode = nullptr;
     if (IsEmpty()) subNodes.clear();
   }
 
   void AddOwnItems(Items& _found, const Box* _bounds) const {
-    for (const Entry& entry : items) {
-      if ((!_bounds || entry.box.Intersects(*_bounds)) && entry.item) _found.push_back(entry.item);
+    for (const engine::Ref<TItem>& item : items) {
+      // Where it is now: an item that moved since its last update may have come into the box or left it.
+      if (item && (!_bounds || item->GetBounds().Intersects(*_bounds))) _found.push_back(item);
     }
   }
 
@@ -176,7 +168,7 @@ class NodeBase : public engine::Tracked {
   IQuadtreeRoot<TItem, TNode>* treeRoot = nullptr;
   TNode* parentNode = nullptr;
   std::vector<std::unique_ptr<TNode>> subNodes;
-  std::vector<Entry> items;
+  std::vector<engine::Ref<TItem>> items;
 };
 
 template <class TItem>

@@ -60,6 +60,12 @@ TEST_F(QuadtreeTest, GivesAWholeLeafButFiltersAQueryThatCrossesALine) {
   tree.Insert(crate);
   EXPECT_THAT(tree.Find(At(4.8f, 4.8f, 0.1f)), ElementsAre(&crate));
   EXPECT_THAT(tree.Find(At(4.95f, 4.8f, 0.1f)), IsEmpty());
+
+  // Where it is now counts, not where it was when the tree last placed it.
+  crate.box = At(4.9f, 4.8f, 0.05f);
+  EXPECT_THAT(tree.Find(At(4.95f, 4.8f, 0.1f)), ElementsAre(&crate));
+  crate.box = At(4.1f, 4.1f, 0.05f);
+  EXPECT_THAT(tree.Find(At(4.95f, 4.8f, 0.1f)), IsEmpty());
 }
 
 TEST_F(QuadtreeTest, RemovesAnItemFromItsHolderWhereverItHasMoved) {
