@@ -28,6 +28,12 @@ extends: templates/ui/canvas
 Canvas: {sortingOrder: 50}
 children:
   ProbeButton: {extends: templates/ui/buttons/text, rect: {at: [0, 500]}}
+  ListingButton:
+    extends: templates/ui/buttons/text
+    rect: {at: [0, 200]}
+    ButtonBase: {buttonDeactivator: {setColorChangeImages: true, colorChangeImages: {Array: [Listed]}}}
+    children: {Listed: {Image: {}}, Hidden: {active: false, Image: {}}}
+  Dormant: {active: false, children: {DormantButton: {extends: templates/ui/buttons/text}}}
   ProbePopup:
     PopupBase: {graphic: Card, useShowHideAnimation: true, popupShowHideAnimation: .}
     ShowHidePopupAnimation: {useScaleAnimation: true, graphic: Card}
@@ -120,6 +126,24 @@ TEST_F(InterfaceTest, AButtonThatLocksItselfTakesOneTapAndSpringsBack) {
   button.ActivateButton();
   Tap(place);
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InterfaceTest, AButtonWithAListTintsOnlyThoseAndIsInteractiveOnlyOnceInitialised) {
+  ButtonBase& listing = Find<ButtonBase>("ListingButton");
+  const auto colourOf = [&](const char* _part) { return FindObject(_part).GetComponent<Image>()->GetColor(); };
+  listing.DeactivateButton();
+  EXPECT_EQ(colourOf("Listed"), ButtonDeactivator::DEACTIVATED_BUTTON_COLOR);
+  EXPECT_EQ(colourOf("ListingButton"), Color::WHITE);
+  // A hidden part that happens to have the grey of a switched-off button is not listed, so it keeps it.
+  FindObject("Hidden").GetComponent<Image>()->SetColor(ButtonDeactivator::DEACTIVATED_BUTTON_COLOR);
+  listing.ActivateButton();
+  EXPECT_EQ(colourOf("Listed"), Color::WHITE);
+  EXPECT_EQ(colourOf("Hidden"), ButtonDeactivator::DEACTIVATED_BUTTON_COLOR);
+
+  ButtonBase& dormant = Find<ButtonBase>("DormantButton");
+  EXPECT_FALSE(dormant.IsInteractive());
+  FindObject("Dormant").SetActive(true);
+  EXPECT_TRUE(dormant.IsInteractive());
 }
 
 TEST_F(InterfaceTest, ASceneChangeDropsRequestsUntilItIsOver) {

@@ -12,17 +12,25 @@ void Tint(const Button& _button, bool _isListed, const NestedArray<Ref<T>>& _lis
   }
 }
 
+// Deactivation tints only the active parts, so a part that was hidden after it had been greyed would come back grey.
+// Listed parts are left as the list says.
+template <class T>
+void WhitenHiddenGreyParts(const Button& _button, bool _isListed) {
+  if (_isListed) return;
+  for (const Ref<T>& part : _button.GetComponentsInChildren<T>(Search::IncludeInactive)) {
+    if (!part->GetObject().IsActiveInHierarchy() && part->GetColor() == ButtonDeactivator::DEACTIVATED_BUTTON_COLOR) {
+      part->SetColor(ButtonDeactivator::ACTIVE_BUTTON_COLOR);
+    }
+  }
+}
+
 }  // namespace
 
 void ButtonDeactivator::ActivateButton(Button& _button) const {
   _button.SetInteractable(true);
   SetColorToButton(_button, ACTIVE_BUTTON_COLOR);
-  // A part that was hidden while the button was grey would come back grey.
-  for (const Ref<Graphic>& part : _button.GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
-    if (!part->GetObject().IsActiveInHierarchy() && part->GetColor() == DEACTIVATED_BUTTON_COLOR) {
-      part->SetColor(ACTIVE_BUTTON_COLOR);
-    }
-  }
+  WhitenHiddenGreyParts<Image>(_button, setColorChangeImages);
+  WhitenHiddenGreyParts<Label>(_button, setColorChangeTexts);
 }
 
 void ButtonDeactivator::DeactivateButton(Button& _button) const {
@@ -37,6 +45,7 @@ void ButtonDeactivator::SetColorToButton(Button& _button, const Color& _color) c
 
 void ButtonBase::TryInit() {
   if (std::exchange(isInitialized, true)) return;
+  isInteractive = true;
   button = GetButton();
   if (button) button->OnClick.Add(this, &ButtonBase::ButtonClicked);
 }

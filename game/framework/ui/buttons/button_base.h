@@ -11,7 +11,8 @@
 namespace Prototypes {
 
 // Greys a button out and back by tinting all its active images and labels, or only the listed ones. Activating makes
-// them white, not their authored colour, so a button with coloured parts must list the others.
+// them white, not their authored colour, so a button with coloured parts must list the others; of the parts that are
+// not listed, it also whitens the hidden ones that are still grey.
 class ButtonDeactivator {
  public:
   static constexpr Color ACTIVE_BUTTON_COLOR{1, 1, 1, 1};
@@ -38,6 +39,7 @@ class ButtonBase : public Component {
 
   void ActivateButton() { SetInteractive(true); }
   void DeactivateButton() { SetInteractive(false); }
+  // False until it has been initialised.
   bool IsInteractive() const { return isInteractive; }
 
   const std::string& GetIdentifier() const { return identifier; }
@@ -63,7 +65,7 @@ class ButtonBase : public Component {
   void SetInteractive(bool _interactive);
 
   bool isInitialized = false;
-  bool isInteractive = true;
+  bool isInteractive = false;
   BOOST_DESCRIBE_CLASS(ButtonBase, (Component), (), (identifier, button, clickSFX, buttonDeactivator), ())
 };
 

@@ -63,6 +63,8 @@ class MenuTutorialsTest : public Kingdom::KingdomTest {
   std::vector<std::string> SwitchedOffButtons() {
     std::vector<std::string> names;
     for (const auto& button : FindObject("Menu").GetComponentsInChildren<ButtonBase>(Search::IncludeInactive)) {
+      // One that has never been initialised is not interactive either, but nobody has switched it off.
+      button->TryInit();
       if (!button->IsInteractive()) names.push_back(button->GetName());
     }
     return names;
