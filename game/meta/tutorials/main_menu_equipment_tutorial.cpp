@@ -1,6 +1,5 @@
 #include "game/meta/tutorials/main_menu_equipment_tutorial.h"
 
-#include "game/framework/analytics/analytics_manager.h"
 #include "game/framework/time/wait_and_do.h"
 #include "game/menu/equipment/collection/equipment_button.h"
 #include "game/menu/equipment/info/equipment_info_popup.h"
@@ -26,21 +25,7 @@ Equipment::EquipmentPtr FindWeapon(DataType _dataType) {
 
 }  // namespace
 
-void MainMenuEquipmentTutorial::StartTutorial(Callback<TutorialBase&> _onComplete) {
-  const auto start = [this, _onComplete] {
-    MainMenuTutorialBase::StartTutorial(_onComplete);
-    RunTutorial();
-  };
-  WaitAndDo::Instance().Wait(0, {this, start});
-}
-
-void MainMenuEquipmentTutorial::CompleteTutorial() {
-  TrackEquipmentTutorialEvent("EquipmentTutorialCompleted");
-  MainMenuTutorialBase::CompleteTutorial();
-}
-
 void MainMenuEquipmentTutorial::RunTutorial() {
-  TrackEquipmentTutorialEvent("EquipmentTutorialStarted");
   TryGiveEquipmentToPlayer({this, &MainMenuEquipmentTutorial::LeadToEquipmentScreen});
 }
 
@@ -51,7 +36,7 @@ void MainMenuEquipmentTutorial::LeadToEquipmentScreen() {
 }
 
 void MainMenuEquipmentTutorial::EquipmentScreenOpened() {
-  TrackEquipmentTutorialEvent("EquipmentScreenOpened");
+  TrackTutorialEvent("EquipmentScreenOpened");
   // Again, now that the tab's own buttons are there.
   DeactivateUIButtons();
   ClickOnFirstEquipmentInCollection(
@@ -61,12 +46,12 @@ void MainMenuEquipmentTutorial::EquipmentScreenOpened() {
 }
 
 void MainMenuEquipmentTutorial::EquipmentEquipped() {
-  TrackEquipmentTutorialEvent("EquipmentEquipped");
+  TrackTutorialEvent("EquipmentEquipped");
   SelectScreen(ScreenType::Lobby, {this, &MainMenuEquipmentTutorial::LobbyOpened});
 }
 
 void MainMenuEquipmentTutorial::LobbyOpened() {
-  TrackEquipmentTutorialEvent("LobbyOpened");
+  TrackTutorialEvent("LobbyOpened");
   ActivateUIButtons();
   CompleteTutorial();
   ActivateMissions();
@@ -125,10 +110,6 @@ void MainMenuEquipmentTutorial::ActivateMissions() {
       ->GetComponent<MainMenu::LobbyScreen>()
       ->ShowMissionsButton();
   Missions::MainMenuMissionsManager::Instance()->ForceResetDailyMissions();
-}
-
-void MainMenuEquipmentTutorial::TrackEquipmentTutorialEvent(std::string _action) {
-  AnalyticsManager::GetTracker<TutorialsTracker>().TrackEvent(TutorialsCategory::Equipment, std::move(_action));
 }
 
 }  // namespace Prototypes::Tutorial

@@ -13,13 +13,11 @@ namespace Prototypes::Tutorial {
 class MainMenuEquipmentTutorial : public MainMenuTutorialBase {
  public:
   TutorialType GetTutorialType() const override { return TutorialType::MainMenuEquipment; }
-  // On the next frame.
-  void StartTutorial(Callback<TutorialBase&> _onComplete) override;
-  void CompleteTutorial() override;
+  MainMenuEquipmentTutorial() : MainMenuTutorialBase(TutorialsCategory::Equipment, "EquipmentTutorial") {}
 
  private:
   // The steps, in order.
-  void RunTutorial();
+  void RunTutorial() override;
   void LeadToEquipmentScreen();
   void EquipmentScreenOpened();
   void EquipmentEquipped();
@@ -34,7 +32,6 @@ class MainMenuEquipmentTutorial : public MainMenuTutorialBase {
   void ClickOnFirstEquipmentInCollection(Callback<> _onComplete);
   void ClickEquipEquipmentInfoPopup(Callback<> _onComplete);
   static void ActivateMissions();
-  static void TrackEquipmentTutorialEvent(std::string _action);
 
   std::shared_ptr<Equipment::ConstantEquipmentData> equipmentToGive;  // A weapon.
   BOOST_DESCRIBE_CLASS(MainMenuEquipmentTutorial, (MainMenuTutorialBase), (), (), (equipmentToGive))

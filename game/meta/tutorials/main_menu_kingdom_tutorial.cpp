@@ -1,6 +1,5 @@
 #include "game/meta/tutorials/main_menu_kingdom_tutorial.h"
 
-#include "game/framework/analytics/analytics_manager.h"
 #include "game/framework/time/wait_and_do.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/popups/buttons_holder.h"
@@ -22,21 +21,7 @@ constexpr float SHOP_SCROLLING_DELAY = 0.3f;
 
 }  // namespace
 
-void MainMenuKingdomTutorial::StartTutorial(Callback<TutorialBase&> _onComplete) {
-  const auto start = [this, _onComplete] {
-    MainMenuTutorialBase::StartTutorial(_onComplete);
-    RunTutorial();
-  };
-  WaitAndDo::Instance().Wait(0, {this, start});
-}
-
-void MainMenuKingdomTutorial::CompleteTutorial() {
-  TrackKingdomTutorialEvent("KingdomTutorialCompleted");
-  MainMenuTutorialBase::CompleteTutorial();
-}
-
 void MainMenuKingdomTutorial::RunTutorial() {
-  TrackKingdomTutorialEvent("KingdomTutorialStarted");
   TryUnlockSecondStage();
   DeactivateUIButtons();
   SpawnTutorialArrow(GetMenuRoot());
@@ -44,7 +29,7 @@ void MainMenuKingdomTutorial::RunTutorial() {
 }
 
 Routine MainMenuKingdomTutorial::KingdomOpened() {
-  TrackKingdomTutorialEvent("KingdomOpened");
+  TrackTutorialEvent("KingdomOpened");
   kingdomController = GetKingdomController();
   kingdomController->ScrollingAllowed(false);
   SetPopupsBackgroundClickDetectionState(false);
@@ -70,7 +55,7 @@ Routine MainMenuKingdomTutorial::KingdomOpened() {
 void MainMenuKingdomTutorial::TryRestoreFirstHouse() {
   if (IsFirstHouseRestored()) return TryPurchaseFirstItemInShop();
   const auto restored = [this] {
-    TrackKingdomTutorialEvent("HouseRestored");
+    TrackTutorialEvent("HouseRestored");
     TryPurchaseFirstItemInShop();
   };
   ClickOnHouse({this, [this, restored] { ClickOnPurchaseButton({this, restored}); }});
@@ -96,7 +81,7 @@ void MainMenuKingdomTutorial::FirstProductPurchased() {
   ActivateUIButtons(shop->GetTransform());
   DeactivateKingdomShopButtons();
   GetFirstButtonInShop().SetCustomUnlockedAllowedFrameColor(Color::WHITE, true);
-  TrackKingdomTutorialEvent("AbilityPurchased");
+  TrackTutorialEvent("AbilityPurchased");
   ClickOnUnlockedPopup(KingdomController::GetUnlockedPopup(), {this, &MainMenuKingdomTutorial::LeaveShop});
 }
 
@@ -116,7 +101,7 @@ void MainMenuKingdomTutorial::LeaveKingdom() {
 }
 
 void MainMenuKingdomTutorial::LobbyOpened() {
-  TrackKingdomTutorialEvent("LobbyOpened");
+  TrackTutorialEvent("LobbyOpened");
   kingdomController->ScrollingAllowed(true);
   SetKingdomHousesClickDetectionState(true);
   SetPopupsBackgroundClickDetectionState(true);
@@ -219,10 +204,6 @@ void MainMenuKingdomTutorial::SetKingdomHousesClickDetectionState(bool _enabled)
   for (const HouseName name : platform::EnumValues<HouseName>()) {
     if (const auto each = kingdomController->TryGetKingdomHouse(name)) each->ClickDetectionAllowed(_enabled);
   }
-}
-
-void MainMenuKingdomTutorial::TrackKingdomTutorialEvent(std::string _action) {
-  AnalyticsManager::GetTracker<TutorialsTracker>().TrackEvent(TutorialsCategory::Kingdom, std::move(_action));
 }
 
 }  // namespace Prototypes::Tutorial

@@ -24,16 +24,14 @@ namespace Prototypes::Tutorial {
 class MainMenuKingdomTutorial : public MainMenuTutorialBase {
  public:
   TutorialType GetTutorialType() const override { return TutorialType::KingdomTutorial; }
-  // On the next frame.
-  void StartTutorial(Callback<TutorialBase&> _onComplete) override;
-  void CompleteTutorial() override;
+  MainMenuKingdomTutorial() : MainMenuTutorialBase(TutorialsCategory::Kingdom, "KingdomTutorial") {}
 
  protected:
   void DetectGameplayStartButtonClick(Callback<> _onClick);
 
  private:
   // The steps, in order.
-  void RunTutorial();
+  void RunTutorial() override;
   Routine KingdomOpened();
   void TryRestoreFirstHouse();
   void TryPurchaseFirstItemInShop();
@@ -59,7 +57,6 @@ class MainMenuKingdomTutorial : public MainMenuTutorialBase {
   void DeactivateKingdomShopButtons();
   void DeactivateButtonsByIdentifiers(const std::vector<std::string_view>& _identifiers);
   void SetKingdomHousesClickDetectionState(bool _enabled) const;
-  static void TrackKingdomTutorialEvent(std::string _action);
 
   Ref<Kingdom::KingdomController> kingdomController;
   Ref<Kingdom::KingdomHouse> house;  // The first one,

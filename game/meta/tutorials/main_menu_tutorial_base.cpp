@@ -1,5 +1,6 @@
 #include "game/meta/tutorials/main_menu_tutorial_base.h"
 
+#include "game/framework/analytics/analytics_manager.h"
 #include "game/framework/time/wait_and_do.h"
 #include "game/framework/ui/global/global_ui_manager.h"
 #include "game/framework/ui/popups/popups_background.h"
@@ -15,14 +16,24 @@ using MainMenu::MainMenuManager;
 using MainMenu::ScreenType;
 
 void MainMenuTutorialBase::StartTutorial(Callback<TutorialBase&> _onComplete) {
-  SetNotificationsState(false);
-  TutorialBase::StartTutorial(std::move(_onComplete));
+  const auto start = [this, _onComplete] {
+    SetNotificationsState(false);
+    TutorialBase::StartTutorial(_onComplete);
+    TrackTutorialEvent(fmt::format("{}Started", trackingName));
+    RunTutorial();
+  };
+  WaitAndDo::Instance().Wait(0, {this, start});
 }
 
 void MainMenuTutorialBase::CompleteTutorial() {
+  TrackTutorialEvent(fmt::format("{}Completed", trackingName));
   if (spawnedHand) spawnedHand->GetObject().Destroy();
   SetNotificationsState(true);
   TutorialBase::CompleteTutorial();
+}
+
+void MainMenuTutorialBase::TrackTutorialEvent(std::string _action) const {
+  AnalyticsManager::GetTracker<TutorialsTracker>().TrackEvent(trackingCategory, std::move(_action));
 }
 
 void MainMenuTutorialBase::SpawnTutorialArrow(Transform& _parent) { spawnedHand = Clone(tutorialHandPrefab, _parent); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/framework/analytics/trackers.h"
 #include "game/framework/data/direction.h"
 #include "game/menu/screens/screen.h"
 #include "game/run/tutorials/tutorial_base.h"
@@ -19,15 +21,25 @@ namespace Prototypes::Tutorial {
 
 // Base of the menu's tutorials, which teach by guided taps: every button is switched off, and one is given back, with
 // the hand on it, until it has been tapped. The badges are hidden meanwhile. Nothing of this is saved, so a tutorial
-// that is left starts afresh on the next visit.
+// that is left starts afresh on the next visit. Its analytics events begin and end with its name followed by
+// "Started" and "Completed".
 class MainMenuTutorialBase : public TutorialBase {
  public:
   static constexpr Color DEACTIVATED_BUTTONS_COLOR{0, 0, 0, 0.5f};
 
-  void StartTutorial(Callback<TutorialBase&> _onComplete) override;
-  void CompleteTutorial() override;
+  // On the next frame.
+  void StartTutorial(Callback<TutorialBase&> _onComplete) final;
+  void CompleteTutorial() final;
 
  protected:
+  MainMenuTutorialBase(TutorialsCategory _trackingCategory, std::string_view _trackingName)
+      : trackingCategory(_trackingCategory), trackingName(_trackingName) {}
+
+  // The steps after the start, in order; the last completes the tutorial.
+  virtual void RunTutorial() = 0;
+  // One step of this tutorial, by its name.
+  void TrackTutorialEvent(std::string _action) const;
+
   void SpawnTutorialArrow(Transform& _parent);
   void SetTurialArrowOnScreenState(bool _onScreen) const;
   void SetTutorialArrowPosition(Transform& _target) const;
@@ -62,6 +74,8 @@ class MainMenuTutorialBase : public TutorialBase {
   bool IsHandSpawned() const;
   Routine AwaitScreen(MainMenu::ScreenType _screenType, Callback<> _onScreenOpened);
 
+  TutorialsCategory trackingCategory;
+  std::string_view trackingName;
   Ref<Duvodoved::TutorialHand> tutorialHandPrefab;
   Ref<Duvodoved::TutorialHand> spawnedHand;
   RoutineHandle delayedPointing;
