@@ -100,13 +100,13 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::HoldPlace() {
-  if (!place) return;
-  if (place->view == GetViewport().GetSize() && (!holdsPlace || place->content == content->GetSize())) return;
+  if (!kept) return;
+  if (kept->view == GetViewport().GetSize() && (!holdsPlace || kept->content == content->GetSize())) return;
   const auto [low, high] = GetRange();
   Vec2 position = content->GetAnchoredPosition();
   for (const int axis : {0, 1}) {
-    if (place->along[axis] && high[axis] > low[axis])
-      position[axis] = glm::mix(high[axis], low[axis], *place->along[axis]);
+    if (kept->along[axis] && high[axis] > low[axis])
+      position[axis] = glm::mix(high[axis], low[axis], *kept->along[axis]);
   }
   content->SetAnchoredPosition(position);
 }
@@ -114,9 +114,9 @@ void ScrollView::HoldPlace() {
 void ScrollView::RememberPlace() {
   const auto [low, high] = GetRange();
   const Vec2 normalized = GetNormalizedPosition();
-  place = Place{GetViewport().GetSize(), content->GetSize(), {}};
+  kept = Place{GetViewport().GetSize(), content->GetSize(), {}};
   for (const int axis : {0, 1}) {
-    if (GetAxes()[axis] != 0 && high[axis] > low[axis]) place->along[axis] = normalized[axis];
+    if (GetAxes()[axis] != 0 && high[axis] > low[axis]) kept->along[axis] = normalized[axis];
   }
 }
 

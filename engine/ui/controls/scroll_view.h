@@ -82,7 +82,7 @@ class ScrollView : public Control, public DragHandler, public WheelHandler {
   Vec2 lastPosition;
   std::optional<int> pointer;
   Vec2 grip;  // From the pointer to where the content would be if nothing held it back.
-  std::optional<Place> place;
+  std::optional<Place> kept;
   BOOST_DESCRIBE_CLASS(ScrollView, (Control), (), (),
                        (content, horizontal, vertical, elastic, inertia, deceleration, wheelStep, holdsPlace))
 };
