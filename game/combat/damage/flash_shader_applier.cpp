@@ -9,20 +9,42 @@ FlashShaderApplier::FlashShaderApplier(SpriteRenderer& _renderer)
     : renderer(_renderer), m_flashShader(FindShader("Custom/SpriteFlash")), m_originalShader(_renderer.GetShader()) {}
 
 void FlashShaderApplier::ShowFlashEffect(float _duration) {
-  if (std::exchange(isWorking, true)) return;
-  renderer->SetShader(m_flashShader);
-  m_flashEffectCouroutine = WaitAndDo::Instance().Wait(_duration, {this, &FlashShaderApplier::EndFlashEffect});
+  const double end = Time::Now() + _duration;
+  if (!isWorking && !isResting) {
+    blinkingEnd = end;
+    return StartBlink();
+  }
+  if (_duration > LONGEST_BLINK) blinkingEnd = std::max(blinkingEnd, end);
 }
 
 void FlashShaderApplier::StopFlashEffect() {
-  if (!isWorking) return;
+  blinkingEnd = 0;
+  if (!isWorking && !isResting) return;
   WaitAndDo::StopWaitCoroutine(m_flashEffectCouroutine);
-  EndFlashEffect();
+  if (renderer) renderer->SetShader(m_originalShader);
+  isWorking = false;
+  isResting = false;
+}
+
+void FlashShaderApplier::StartBlink() {
+  const double left = blinkingEnd - Time::Now();
+  if (left <= 0) return;
+  isWorking = true;
+  if (renderer) renderer->SetShader(m_flashShader);
+  m_flashEffectCouroutine =
+      WaitAndDo::Instance().Wait(std::min<double>(left, LONGEST_BLINK), {this, &FlashShaderApplier::EndFlashEffect});
 }
 
 void FlashShaderApplier::EndFlashEffect() {
   if (renderer) renderer->SetShader(m_originalShader);
   isWorking = false;
+  isResting = true;
+  m_flashEffectCouroutine = WaitAndDo::Instance().Wait(REST_AFTER_BLINK, {this, &FlashShaderApplier::EndRest});
+}
+
+void FlashShaderApplier::EndRest() {
+  isResting = false;
+  StartBlink();
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -3,7 +3,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/effects/effects_helper.h"
-#include "game/framework/time/wait_and_do.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -15,8 +14,7 @@ const Vec3 FEET_OFFSET{0, 0, -0.3f};
 }  // namespace
 
 void PlayerAnimator::Init() {
-  m_originalShader = spriteRenderer->GetShader();
-  m_flashShader = FindShader("Custom/SpriteFlash");
+  flash.emplace(*spriteRenderer);
   m_originalScale = visualsParent->GetLocalScale();
   PlayAnimation(PlayerAnimationsType::Idle);
 }
@@ -32,10 +30,8 @@ void PlayerAnimator::SetMove(const Vec3& _input) {
   visualsParent->SetLocalScale(m_originalScale * Vec3(m_lastHorizontal < 0 ? 1 : -1, 1, 1));
 }
 
-Routine PlayerAnimator::ShowFlashEffect(float _seconds) {
-  spriteRenderer->SetShader(m_flashShader);
-  co_await Yielder::Wait(_seconds);
-  spriteRenderer->SetShader(m_originalShader);
+void PlayerAnimator::ShowFlashEffect(float _seconds) {
+  if (flash) flash->ShowFlashEffect(_seconds);
 }
 
 void PlayerAnimator::EventDetected(const KeyframeEventData& _eventData) {

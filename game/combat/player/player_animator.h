@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_names.h"
-#include "engine/render/paint.h"
+#include "game/combat/damage/flash_shader_applier.h"
 #include "game/run/animation/keyed_animators.h"
 
 namespace Prototypes {
@@ -18,20 +18,19 @@ class PlayerAnimator : public TypeBasedAnimator<PlayerAnimationsType> {
  public:
   void Init();
   void SetMove(const Vec3& _input);
-  void PlayTakeDamage(float _seconds) { StartRoutine(ShowFlashEffect(_seconds)); }
+  void PlayTakeDamage(float _seconds) { ShowFlashEffect(_seconds); }
 
  private:
   void EventDetected(const KeyframeEventData& _eventData) override;
-  // Flashes may overlap, and the first to end ends them all.
-  Routine ShowFlashEffect(float _seconds);
+  // A long one, such as that of invincibility, blinks until it ends.
+  void ShowFlashEffect(float _seconds);
 
   Ref<Transform> visualsParent;
   Ref<CustomParticle> stepFXPrefab;
   std::shared_ptr<KeyframeEventData> playStepFXEventData;
   AudioEvent playStepSFX;
 
-  Shader m_flashShader{};
-  Shader m_originalShader{};
+  std::optional<FlashShaderApplier> flash;
   float m_lastHorizontal = 0;
   std::optional<bool> wasMoving;  // Unknown until the first step.
   Vec3 m_originalScale{1};

@@ -5,6 +5,7 @@
 #include "game/combat/hazards/enemy_poison_trail.h"
 #include "game/combat/hazards/enemy_projectile.h"
 #include "tests/game/combat/field_test.h"
+#include "tests/game/combat/stretches.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -56,6 +57,27 @@ TEST_F(EnemyTest, HitsFlashShowNumbersAndKnockBackOnce) {
   SetPaused(false);
   RunFor(1);
   EXPECT_FALSE(number.GetComponent<Label>()->IsEnabled());
+}
+
+TEST_F(EnemyTest, AStreamOfHitsMakesItBlinkRatherThanStayWhite) {
+  Start();
+  Enemy& enemy = PlaceBoss("boar", {3, 0, 0});
+  const SpriteRenderer& picture = *enemy.GetRenderers().front().As<SpriteRenderer>();
+  Step();
+  std::vector<bool> white;
+  for (int frame = 0; frame < 60; ++frame) {
+    enemy.OnHit({.DamageAmount = 1});
+    Step();
+    white.push_back(picture.GetShader() == Shader::Flash);
+  }
+  // At 60 frames a second, a tenth of a second is six or seven frames.
+  const std::vector<int> blinks = Stretches(white);
+  EXPECT_GE(blinks.size(), 4u);
+  for (const int frames : blinks) EXPECT_LE(frames, 7);
+  for (const int frames : Stretches(white, false)) EXPECT_GE(frames, 5);
+
+  RunFor(0.3);
+  EXPECT_EQ(picture.GetShader(), Shader::Standard);
 }
 
 TEST_F(EnemyTest, ComesBackFromThePoolWithNothingOfItsLastLife) {

@@ -7,6 +7,7 @@
 #include "game/combat/stats/player_manager.h"
 #include "game/framework/core/pauser.h"
 #include "tests/game/combat/hero/hero_test.h"
+#include "tests/game/combat/stretches.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 namespace {
@@ -61,6 +62,32 @@ TEST_F(Hero, DiesOnceAndStandsUpAgainInvincible) {
   RunFor(0.2);
   hero->OnHit({.DamageAmount = 10});
   EXPECT_EQ(GetHealth().GetCurrentHealth(), 90);
+}
+
+TEST_F(Hero, BlinksWhileInvincibleAndUnderHits) {
+  StartRun();
+  const SpriteRenderer& picture = *FindObject("Facing").GetComponentInChildren<SpriteRenderer>();
+  Step();
+  const auto sample = [&](double _seconds, bool _hit) {
+    std::vector<bool> white;
+    for (double time = 0; time < _seconds; time += Time::Delta()) {
+      if (_hit) hero->OnHit({.DamageAmount = 1});
+      Step();
+      white.push_back(picture.GetShader() == Shader::Flash);
+    }
+    return white;
+  };
+  // At 60 frames a second, a tenth of a second is six or seven frames.
+  const auto expectBlinks = [](const std::vector<bool>& _white, size_t _least) {
+    EXPECT_GE(Stretches(_white).size(), _least);
+    for (const int frames : Stretches(_white)) EXPECT_LE(frames, 7);
+    for (const int frames : Stretches(_white, false)) EXPECT_GE(frames, 5);
+  };
+
+  hero->MakeInvincible(1);
+  expectBlinks(sample(1.2, false), 4);
+  EXPECT_EQ(picture.GetShader(), Shader::Standard);
+  expectBlinks(sample(1, true), 4);
 }
 
 TEST_F(Hero, TheWeaponsKeepTheirTargetAWhileItLivesAndStaysPut) {
