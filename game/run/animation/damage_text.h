@@ -16,6 +16,9 @@ class DamageText : public PausableBase {
   void Init(const Vec3& _originalScale, int _amount);
   void SpawnAndAnimateDmgText(Callback<DamageText&> _onComplete);
   void SetPauseState(bool _pauseState) override;
+  // What the number covers of the ground at its full size, and where.
+  Vec2 GetGroundSize() const;
+  Rect GetGroundRect() const;
 
  private:
   void Finish();
@@ -35,12 +38,17 @@ class DamageText : public PausableBase {
                        (damageTextAnimDuration, damageTextRiseOffset, startDmgTextColor, endDmgTextColor))
 };
 
-// Shows the amounts of hits, up to a limit at once; beyond it a hit shows no number.
+// Shows the amounts of hits, up to a limit at once; beyond it a hit shows no number. A number that would cover another
+// one is put beside it, and as all of them rise alike, the two never run into each other.
 class DamageTextSpawner : public Component {
  public:
   void TrySpawnDamageText(const Damage& _damage, const Vec3& _position);
 
  private:
+  // Nearest to the hit where the number covers as little of the others as may be.
+  Vec3 FindFreePlace(const DamageText& _text, const Vec3& _hit) const;
+
+  std::vector<Ref<DamageText>> shownTexts;
   Ref<DamageText> damageTextPrefab;
   int maxDamageTextAmount = 0;
   BOOST_DESCRIBE_CLASS(DamageTextSpawner, (Component), (), (), (damageTextPrefab, maxDamageTextAmount))

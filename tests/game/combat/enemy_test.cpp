@@ -44,6 +44,8 @@ TEST_F(EnemyTest, HitsFlashShowNumbersAndKnockBackOnce) {
   std::vector<std::string> numbers;
   for (const Ref<DamageText>& text : All<DamageText>()) numbers.push_back(text->GetComponent<Label>()->GetText());
   EXPECT_THAT(numbers, ElementsAre("7", "12"));
+  // Side by side, not one over the other.
+  EXPECT_FALSE(All<DamageText>()[0]->GetGroundRect().Overlaps(All<DamageText>()[1]->GetGroundRect()));
 
   RunFor(0.15);
   EXPECT_EQ(picture.GetShader(), Shader::Standard);
