@@ -3,15 +3,24 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "engine/content/content_files.h"
+#include "engine/render/textures/svg_file.h"
 #include "engine/runtime/desktop.h"
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
 
+// The same picture as the icon that the installed game shows in the desktop's menus.
+constexpr std::string_view ICON = "art/icon.svg";
+constexpr int ICON_PIXELS = 128;
+
 void Play(const app::LaunchOptions& _options, engine::Desktop::Clock::time_point _launched) {
   app::Program program(_options);
   engine::Desktop desktop(program.GetSettings().app.title, _launched);
+  if (const auto icon = engine::ContentFiles::Find(ICON)) {
+    desktop.SetIcon(engine::SvgFile(*icon).Rasterise({ICON_PIXELS, ICON_PIXELS}));
+  }
   program.Start();
   desktop.Run();
   program.Stop();

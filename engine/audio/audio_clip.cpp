@@ -53,7 +53,7 @@ AudioClip AudioClip::Load(const std::string& _path, const ContentNode& _askedBy)
   static std::map<std::string, File> files;
   auto known = files.find(_path);
   if (known == files.end()) {
-    File file{platform::Folders::Program() / (_path + ".wav")};
+    File file{platform::Folders::Packaged() / (_path + ".wav")};
     std::ifstream stream(file.path, std::ios::binary);
     if (!stream.read(reinterpret_cast<char*>(&file.header), sizeof file.header) || !file.header.IsPlayable()) {
       _askedBy.Fail(fmt::format("there is no sound '{}' (a new recipe or score needs a build)", _path));

@@ -17,4 +17,9 @@ void Bitmap::SavePng(const std::filesystem::path& _file) const {
   if (!opaque || IMG_SavePNG(opaque.get(), _file.c_str()) != 0) ThrowSdlError("Cannot write " + _file.string());
 }
 
+void Bitmap::SaveTransparentPng(const std::filesystem::path& _file) const {
+  if (IMG_SavePNG(CopyAsStraightAlpha(*this).get(), _file.c_str()) != 0)
+    ThrowSdlError("Cannot write " + _file.string());
+}
+
 }  // namespace engine

@@ -39,6 +39,8 @@ struct Bitmap {
 
   // As it would look over black. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& _file) const;
+  // The same, but with its transparency.
+  void SaveTransparentPng(const std::filesystem::path& _file) const;
 
   glm::ivec2 size;
   std::vector<Pixel> pixels;

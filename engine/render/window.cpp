@@ -66,6 +66,8 @@ void Window::Closer::operator()(SDL_Window* _window) const {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::SetIcon(const Bitmap& _picture) { SDL_SetWindowIcon(window.get(), CopyAsStraightAlpha(_picture).get()); }
+
 void Window::Present() {
   device->Draw(Compose(), GetBackground());
   device->Show();

@@ -23,6 +23,9 @@ class Window : public Display {
   void Present();
   Bitmap Capture() override;
 
+  // The picture that the desktop shows for the window, as in its task bar.
+  void SetIcon(const Bitmap& _picture);
+
   // After a resize: tells Viewport the size.
   void SyncSize();
   // After the graphics device was reset: every texture is made again.

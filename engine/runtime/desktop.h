@@ -21,6 +21,8 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   ~Desktop();
 
+  void SetIcon(const Bitmap& _picture) { window.SetIcon(_picture); }
+
   // Returns when the player, the game or a signal asks to quit.
   void Run();
 

@@ -41,8 +41,18 @@ fs::path Folders::DefaultPersistentData(const fs::path& _applicationName) {
   return (dataHome.empty() ? FolderFromEnvironment("HOME") / ".local/share" : dataHome) / _applicationName;
 }
 
+const fs::path& Folders::Packaged() {
+  static const fs::path folder = [] {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    std::error_code error;
+    if (fs::is_directory(program.parent_path() / "content", error)) return program.parent_path();
+    return (program.parent_path() / "../share" / program.filename()).lexically_normal();
+  }();
+  return folder;
+}
+
 const fs::path& Folders::PackagedContent() {
-  static const fs::path folder = Program() / "content";
+  static const fs::path folder = Packaged() / "content";
   return folder;
 }
 

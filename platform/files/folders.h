@@ -15,7 +15,10 @@ class Folders {
   // The usual place: the named folder under the XDG data folder.
   static std::filesystem::path DefaultPersistentData(const std::filesystem::path& _applicationName);
 
-  // "content" beside the program.
+  // What the program was shipped with: "content", and the sounds that the build made from it. That is the program's
+  // own folder in a build tree, and "../share/NAME" beside an installed program called NAME.
+  static const std::filesystem::path& Packaged();
+  // "content" in the folder above.
   static const std::filesystem::path& PackagedContent();
 
   // The folder that holds the running program.

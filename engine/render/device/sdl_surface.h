@@ -16,6 +16,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Shares the bitmap's pixels, for reading only.
 Surface ViewAsSurface(const Bitmap& _bitmap);
+// A copy whose colours are no longer premultiplied by alpha, as files and window icons keep them.
+Surface CopyAsStraightAlpha(const Bitmap& _bitmap);
 
 // Throws std::runtime_error with the library's reason after `_what`.
 [[noreturn]] void ThrowSdlError(const std::string& _what);

@@ -1,0 +1,59 @@
+# What `cmake --install` lays out, under any prefix: the program in bin/, what it was shipped with under
+# share/duvodoved/ (where the program looks for it), and what a desktop needs to list it. `cpack -G DEB` packs the same
+# under /usr.
+
+set(APP_ID games.fernwick.duvodoved)
+set(ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+# The icon theme's pictures, drawn by the engine's own rasteriser from the one in the content.
+add_executable(render-icons app/icons/main.cpp)
+target_link_libraries(render-icons PRIVATE engine)
+set(icon_source ${CMAKE_SOURCE_DIR}/content/art/icon.svg)
+set(icon_files)
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND icon_files ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+                   COMMAND render-icons ${icon_source} ${CMAKE_BINARY_DIR}/icons ${APP_ID} ${ICON_SIZES}
+                   DEPENDS render-icons ${icon_source}
+                   COMMENT "Drawing the icons" VERBATIM)
+add_custom_target(icons ALL DEPENDS ${icon_files})
+
+install(TARGETS duvodoved RUNTIME DESTINATION bin)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content DESTINATION share/duvodoved
+        PATTERN *.sox EXCLUDE PATTERN *.abc EXCLUDE)
+foreach(sound IN LISTS sound_files)
+  cmake_path(RELATIVE_PATH sound BASE_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_VARIABLE name)
+  cmake_path(GET name PARENT_PATH folder)
+  install(FILES ${sound} DESTINATION share/duvodoved/${folder})
+endforeach()
+install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/${APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The desktop entry starts the program by its full path, which is known only once the prefix is.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/desktop/${APP_ID}.desktop\" entry)
+  string(REPLACE \"@PROGRAM@\" \"\${CMAKE_INSTALL_PREFIX}/bin/duvodoved\" entry \"\${entry}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/desktop/${APP_ID}.desktop\" \"\${entry}\")
+  file(INSTALL \"${CMAKE_BINARY_DIR}/desktop/${APP_ID}.desktop\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+")
+
+# The package takes its version from the settings, and its run-time libraries from what the program links.
+file(STRINGS ${CMAKE_SOURCE_DIR}/content/settings.yaml version_line REGEX "^  version: ")
+string(REGEX REPLACE "^  version: *" "" CPACK_PACKAGE_VERSION "${version_line}")
+set(CPACK_PACKAGE_NAME duvodoved)
+set(CPACK_PACKAGE_VENDOR Fernwick)
+set(CPACK_PACKAGE_CONTACT Fernwick)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A fox with a lantern frees a ruined kingdom")
+set(CPACK_PACKAGE_DESCRIPTION "You steer; the weapons fire by themselves. Outlast the crowds of eight lands, beat their \
+bosses and bring the caged villagers home. Between runs, wear and merge what you found, do missions, and rebuild the \
+kingdom.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What it opens without linking it: the fonts, and the certificates that https needs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-league-spartan, ca-certificates")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
