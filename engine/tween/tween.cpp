@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -81,12 +82,29 @@ Tween& Tween::SetOnComplete(Callback<> _onComplete) {
   return *this;
 }
 
+Tween& Tween::PutInFrontOfCompletion(Callback<> _step) {
+  stepsInFront.push_back(std::move(_step));
+  return *this;
+}
+
+Callback<> Tween::GetOnComplete() const {
+  // Each step keeps its own owner.
+  return {Owner::Process(), [steps = stepsInFront, completion = onComplete] {
+            for (const Callback<>& step : std::views::reverse(steps)) step();
+            completion();
+          }};
+}
+
 void Tween::Complete() {
   if (!IsLive()) return;
   Apply(roundTrips == 0 ? 1 : 0);
   if (!IsLive()) return;  // The last value may have cancelled it.
   Expire();
-  onComplete();
+  // Held apart from the tween, which a step may cause to be cleared away.
+  const std::vector<Callback<>> steps = std::move(stepsInFront);
+  const Callback<> completion = onComplete;
+  for (const Callback<>& step : std::views::reverse(steps)) step();
+  completion();
 }
 
 void Tween::Advance(float _seconds) {

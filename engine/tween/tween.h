@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
@@ -32,9 +33,12 @@ class Tween : public Tracked {
   Tween& SetDelay(float _seconds);
   // One round trip is there and back, and takes twice the tween's time.
   Tween& SetPingPong(int _roundTrips = ENDLESS);
-  // Replaces the completion.
+  // Replaces the completion, but not the steps put in front of it.
   Tween& SetOnComplete(Callback<> _onComplete);
-  const Callback<>& GetOnComplete() const { return onComplete; }
+  // A step that runs before the completion and the steps put in front of it earlier.
+  Tween& PutInFrontOfCompletion(Callback<> _step);
+  // The steps in front, then the completion.
+  Callback<> GetOnComplete() const;
 
   void Pause() { isPaused = true; }
   void Resume() { isPaused = false; }
@@ -55,6 +59,7 @@ class Tween : public Tracked {
   float duration;
   std::function<void(float)> apply;
   Callback<> onComplete;
+  std::vector<Callback<>> stepsInFront;  // The last put in front runs first.
   Ease ease = Ease::Linear;
   Curve curve;
   double elapsed = 0;  // Negative during the delay.

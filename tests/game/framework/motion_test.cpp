@@ -90,6 +90,33 @@ TEST_F(MotionTest, AHolderKeepsItsNewerTweenWhenAnOlderOneEnds) {
   EXPECT_NEAR(Place("Coin").GetPosition().x, 5, 0.3);
 }
 
+TEST_F(MotionTest, AHolderLetsGoOnlyWhenItsTweenCompletesAndFollowsWhereverItMoves) {
+  std::vector<TweenHolder> holders(1);
+  std::vector<std::string> seen;
+  const auto note = [&](const char* _who) {
+    return Callback<>(this, [&, _who] { seen.push_back(fmt::format("{} {}", _who, holders[0].ContainsTween())); });
+  };
+  holders[0].SetTweenToHold(Tweens::Scale(Place("Coin"), Vec3(2), 0.1f).SetOnComplete(note("own")));
+  holders[0].AddOnComplete(note("added"));
+  holders.resize(50);
+  RunFor(0.2);
+  EXPECT_THAT(seen, testing::ElementsAre("added true", "own false"));
+  EXPECT_FALSE(holders[0].ContainsTween());
+
+  // Cancelled from outside, it is still held, though there is nothing left to run or complete.
+  TweenHolder holder(Tweens::Move(Place("Coin"), {10, 0, 0}, 1).SetOnComplete(note("never")));
+  const int id = holder.TryGetTween()->GetId();
+  Tweens::Cancel(id);
+  EXPECT_TRUE(holder.ContainsTween());
+  EXPECT_FALSE(holder.TryGetTween());
+  holder.CompleteTween();
+  EXPECT_TRUE(holder.ContainsTween());
+  holder.StopTween();
+  EXPECT_FALSE(holder.ContainsTween());
+  RunFor(1.5);
+  EXPECT_EQ(seen.size(), 2U);
+}
+
 TEST_F(MotionTest, AnIdleBreathHoldsUnderAFingerAndStartsAgainFromItsOwnSize) {
   auto& breath = FindObject("Coin").AddComponent<MainMenu::ClickIdleAnimation>();
   const auto size = [&] { return Place("Coin").GetLocalScale().x; };
