@@ -70,7 +70,9 @@ void DisplayOrder::Add(const Transform& _transform, Entry _inherited, const Matr
   if (entry.graphic || entry.particles) entries.push_back(entry);
 
   if (parts.mask) {
-    const Rect box = Flatten(_view * _transform.GetWorldMatrix()).Enclose(UiOf(_transform).GetRect());
+    // A mask that has been squeezed to less than nothing shows nothing, rather than its mirror image.
+    const Rect& room = UiOf(_transform).GetRect();
+    const Rect box = Flatten(_view * _transform.GetWorldMatrix()).Enclose({room.min, glm::max(room.size, 0.0f)});
     entry.clip = Intersect(box, entry.clip);
   }
   for (Transform* child : _transform.GetChildren()) {
