@@ -16,9 +16,9 @@ namespace sdk {
 void RegisterSdkNetworks() { engine::RegisterTypes<QuorAds, QuorTraceWrapper, SingularWrapper, AttributionInstance>(); }
 
 void ConnectSdkNetworks() {
-  QuorAdsWrapper::RegisterAdService();
-  IronSourceWrapper::RegisterAdService();
-  SuperAwesomeWrapper::RegisterAdService();
+  AdService::RegisterAdService<QuorAdsWrapper>();
+  AdService::RegisterAdService<IronSourceWrapper>();
+  AdService::RegisterAdService<SuperAwesomeWrapper>();
 
   FirebaseAdTrackingListener::Init();
   SingularAdTracking::Init();

@@ -9,6 +9,7 @@
 #include "sdk/core/analytics/analytics_helper.h"
 #include "sdk/core/analytics/stats_tracker.h"
 #include "sdk/core/config/app_config.h"
+#include "sdk/core/privacy/privacy_settings.h"
 #include "sdk/core/runtime/sdk_debug.h"
 #include "sdk/core/runtime/time_utils.h"
 
@@ -42,6 +43,14 @@ bool Matches(const AdData& _ad, const AdService::KeyFilter& _key, std::string_vi
 AdService::AdService(int _serviceId) : service_id(_serviceId) {
   AdServices::OnAddInGameAdUnit.Add(this, &AdService::OnAddInGameAdUnit);
   AdServices::OnRemoveInGameAdUnit.Add(this, &AdService::OnRemoveInGameAdUnit);
+}
+
+void AdService::AddUninitialized(std::shared_ptr<AdService> _service) {
+  AdServices::unintialized_ad_services.push_back(std::move(_service));
+}
+
+const std::string& AdService::AppKeyOf(const AppConfigAdNetwork& _data) {
+  return PrivacySettings::age_over_kids_protection_limit() ? _data.settings.key1_no_comp : _data.settings.key1;
 }
 
 void AdService::SetData(const AppConfigAdNetwork& _data) {

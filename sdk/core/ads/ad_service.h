@@ -39,6 +39,13 @@ class AdService : public engine::Tracked, public AdNetworkIds {
 
   explicit AdService(int _serviceId);
 
+  // At load: adds one service of this kind to AdServices::unintialized_ad_services, where the networks that the
+  // configuration lists are looked for.
+  template <class Service>
+  static void RegisterAdService() {
+    AddUninitialized(std::make_shared<Service>());
+  }
+
   virtual void SetData(const AppConfigAdNetwork& _data);
   virtual void LogSDKVersions() {}
   virtual void OnApplicationPause(bool /*_paused*/) {}
@@ -101,7 +108,12 @@ class AdService : public engine::Tracked, public AdNetworkIds {
   int max_in_game_attempts = -1;
   bool test_mode = false;
 
+ protected:
+  // The network's key for this player: for one over the protection age, the key of the mode without compliance.
+  static const std::string& AppKeyOf(const AppConfigAdNetwork& _data);
+
  private:
+  static void AddUninitialized(std::shared_ptr<AdService> _service);
   void ForEachMatch(const KeyFilter& _key, std::string_view _type, void (AdData::*_change)());
   std::string GetTrackerUrl(const std::string& _eventType, const AdLocation* _location, const std::string& _adType,
                             const std::optional<ImpressionData>& _impression) const;

@@ -21,10 +21,10 @@ const AppConfigABTest* DrawTest() {
   constexpr int STEPS = 1 << 30;
   const double draw = engine::Random::Range(0, STEPS) / static_cast<double>(STEPS);
   double taken = 0;
-  for (const AppConfigABTest& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
-    if (!RunsIn(test, AppConfig::info().country)) continue;
-    taken += test.percentage;
-    if (draw < taken) return &test;
+  for (const std::optional<AppConfigABTest>& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
+    if (!test || !RunsIn(*test, AppConfig::info().country)) continue;
+    taken += test->percentage;
+    if (draw < taken) return &*test;
   }
   return nullptr;
 }
@@ -43,10 +43,10 @@ void ABTesting::Init() {
 void ABTesting::AssignTest() {
   if (currentState != STATE_INITIALIZING) return;
   const AppConfigABTest* test = DrawTest();
-  if (!test || test->variants.empty()) return SetState(STATE_DISABLED);
+  if (!test || !test->variants || test->variants->empty()) return SetState(STATE_DISABLED);
 
-  const AppConfigABTestVariant& variant =
-      test->variants[engine::Random::Range(0, static_cast<int>(test->variants.size()))];
+  const std::vector<AppConfigABTestVariant>& variants = *test->variants;
+  const AppConfigABTestVariant& variant = variants[engine::Random::Range(0, static_cast<int>(variants.size()))];
   testId = test->test_id;
   variantId = variant.variant_id;
   variantParameters = variant.parameters;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,15 @@ struct AppConfigABTest {
   int test_id = 0;
   double percentage = 0;          // The share of new players, from 0 to 1.
   std::string enabled_countries;  // "ALL", or codes separated by ";".
-  std::vector<AppConfigABTestVariant> variants;
+  // A test configured without the list cannot be assigned.
+  std::optional<std::vector<AppConfigABTestVariant>> variants;
 };
 BOOST_DESCRIBE_STRUCT(AppConfigABTest, (), (test_id, percentage, enabled_countries, variants))
 
 struct AppConfigABTests {
   std::string enabled_countries;  // Decides nothing: each test has a list of its own.
-  std::vector<AppConfigABTest> tests;
+  // A null entry is skipped.
+  std::vector<std::optional<AppConfigABTest>> tests;
 };
 BOOST_DESCRIBE_STRUCT(AppConfigABTests, (), (enabled_countries, tests))
 

@@ -19,7 +19,12 @@ InstallRefererData InstallRefererData::ParseAndCache(const std::optional<std::st
     const std::vector<std::string> pieces = platform::Split(part, "=");
     if (pieces.size() >= 2) values.try_emplace(pieces[0], pieces[1]);
   }
-  const InstallRefererData data{.name = values[NAME_KEY], .medium = values[MEDIUM_KEY], .source = values[SOURCE_KEY]};
+  const auto valueOf = [&](const char* _key) -> std::optional<std::string> {
+    const auto found = values.find(_key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  };
+  const InstallRefererData data{
+      .name = valueOf(NAME_KEY), .medium = valueOf(MEDIUM_KEY), .source = valueOf(SOURCE_KEY)};
   SavedData::SetJSON(SAVED_DATA_KEY, platform::ToJson(data));
   return data;
 }
@@ -30,7 +35,8 @@ std::optional<InstallRefererData> InstallRefererData::TryGetFromSavedData() {
 }
 
 std::string InstallRefererData::ToString() const {
-  return fmt::format("Name: '{}', medium: '{}', source: '{}'", name, medium, source);
+  return fmt::format("Name: '{}', medium: '{}', source: '{}'", name.value_or(""), medium.value_or(""),
+                     source.value_or(""));
 }
 
 InstallTrackerData::InstallTrackerData(std::string _keyword, std::string _target, std::string _referrer)

@@ -19,10 +19,10 @@ struct InstallRefererData {
   static std::optional<InstallRefererData> TryGetFromSavedData();
   std::string ToString() const;
 
-  // Each is empty when the referrer lacks it.
-  std::string name;
-  std::string medium;
-  std::string source;
+  // Each is absent when the referrer lacks it.
+  std::optional<std::string> name;
+  std::optional<std::string> medium;
+  std::optional<std::string> source;
 };
 BOOST_DESCRIBE_STRUCT(InstallRefererData, (), (name, medium, source))
 

@@ -34,10 +34,13 @@ void SnapshotFiles::Copy(const Path& _from, const Path& _to) {
 
 void SnapshotFiles::Move(const Path& _from, const Path& _to) {
   for (const Path& entry : GetSnapshotFiles(_from)) {
-    if (!platform::IsPlainFile(entry)) continue;
     const Path target = _to / entry.lexically_relative(_from);
-    platform::CreateFolder(target.parent_path());
-    platform::ReplaceFile(entry, target);
+    if (platform::IsPlainFolder(entry)) {
+      platform::CreateFolder(target);
+    } else if (platform::IsPlainFile(entry)) {
+      platform::CreateFolder(target.parent_path());
+      platform::ReplaceFile(entry, target);
+    }
   }
 }
 

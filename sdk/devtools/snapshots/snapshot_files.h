@@ -24,8 +24,8 @@ class SnapshotFiles {
   // The folders stay.
   static void ClearCachedFiles();
 
-  // Both take the saved data out of one folder that is laid out like the data folder, and into another. Only folders
-  // that hold a file arrive.
+  // Both take the saved data out of one folder that is laid out like the data folder, and into another. A copy brings
+  // only the folders that hold a file; a move brings every folder, the empty ones too.
   static void Copy(const Path& _from, const Path& _to);
   static void Move(const Path& _from, const Path& _to);
 

@@ -20,14 +20,14 @@ void QuorAdsAndroid::InitNativeBridge(const std::string& _objectName) {
     throw std::runtime_error(fmt::format("{} was not found.", HouseAdPlugin::ANDROID_NATIVE_BRIDGE_CLASS));
 
   const auto& receivers = QuorAdsEvent::RECEIVERS;
-  nativeBridge->setStaticEvents(_objectName, INTERSTITIAL_EVENTS.Receivers());
-  nativeBridge->setVideoInterstitialEvents(_objectName, INTERSTITIAL_VIDEO_EVENTS.Receivers());
-  nativeBridge->setVideoEvents(_objectName, REWARDED_VIDEO_EVENTS.Receivers());
-  nativeBridge->setPlayableEvents(_objectName, PLAYABLE_EVENTS.Receivers());
-  nativeBridge->setPanelEvents(_objectName, PANEL_EVENTS.Receivers());
-  nativeBridge->setProductionAppIdRequest(_objectName, receivers[QuorAdsEvent::PODUCTION_APP_ID_REQUEST]);
-  nativeBridge->setConversionModelUpdate(_objectName, receivers[QuorAdsEvent::CONVERSION_MODEL_UPDATE]);
-  nativeBridge->setLoggedMessageEvent(_objectName, receivers[QuorAdsEvent::LOGGED_MESSAGE]);
+  SetStaticEvents(_objectName, INTERSTITIAL_EVENTS.Receivers());
+  SetVideoInterstitialEvents(_objectName, INTERSTITIAL_VIDEO_EVENTS.Receivers());
+  SetVideoEvents(_objectName, REWARDED_VIDEO_EVENTS.Receivers());
+  SetPlayableEvents(_objectName, PLAYABLE_EVENTS.Receivers());
+  SetPanelEvents(_objectName, PANEL_EVENTS.Receivers());
+  SetProductionAppIdRequest(_objectName, receivers[QuorAdsEvent::PODUCTION_APP_ID_REQUEST]);
+  SetConversionModelUpdated(_objectName, receivers[QuorAdsEvent::CONVERSION_MODEL_UPDATE]);
+  SetLoggedMessageEvent(_objectName, receivers[QuorAdsEvent::LOGGED_MESSAGE]);
 }
 
 std::vector<std::string> QuorAdsAndroid::GetFilters() {

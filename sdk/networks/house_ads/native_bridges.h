@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -19,11 +20,13 @@ using EventCallbackDelegate = engine::Callback<const std::string&>;
 // through delegates; the facade offers both. What a bridge does not override does nothing.
 class InterfaceNativeBridge {
  public:
-  // In the order of the format's QuorAdsEventGroup.
+  // Both in the order of the format's QuorAdsEventGroup.
   using Delegates = std::span<const EventCallbackDelegate>;
+  using Methods = HouseAdPlugin::Methods;
   virtual ~InterfaceNativeBridge() = default;
 
-  // With the name of the object that is to receive the named messages.
+  // With the name of the object that is to receive the named messages. It registers their names through the slots
+  // below.
   virtual void InitNativeBridge(const std::string& /*_objectName*/) {}
   virtual void Init() {}
 
@@ -49,6 +52,17 @@ class InterfaceNativeBridge {
   virtual std::string GetTargetAdCampaign() { return {}; }
   virtual std::optional<ConversionModel> GetConversionModel() { return std::nullopt; }
 
+  // Where the engine sends its named messages: the object, and the name of its method for each event.
+  virtual void SetStaticEvents(const std::string& /*_objectName*/, Methods /*_methods*/) {}
+  virtual void SetVideoInterstitialEvents(const std::string& /*_objectName*/, Methods /*_methods*/) {}
+  virtual void SetVideoEvents(const std::string& /*_objectName*/, Methods /*_methods*/) {}
+  virtual void SetPlayableEvents(const std::string& /*_objectName*/, Methods /*_methods*/) {}
+  virtual void SetPanelEvents(const std::string& /*_objectName*/, Methods /*_methods*/) {}
+  virtual void SetProductionAppIdRequest(const std::string& /*_objectName*/, std::string_view /*_method*/) {}
+  virtual void SetConversionModelUpdated(const std::string& /*_objectName*/, std::string_view /*_method*/) {}
+  virtual void SetLoggedMessageEvent(const std::string& /*_objectName*/, std::string_view /*_method*/) {}
+
+  // The same through delegates, for an engine that calls them.
   virtual void SetInterstitialEventCallbacks(Delegates) {}
   virtual void SetInterstitialVideoEventCallbacks(Delegates) {}
   virtual void SetRewardedVideoEventCallbacks(Delegates) {}
@@ -96,6 +110,34 @@ class QuorAdsAndroid : public InterfaceNativeBridge {
   void SetProductionAppId(const std::string& _id) { Call(&HouseAdPlugin::setProductionAppId, _id); }
   void SetPlatformName(const std::string& _name) { Call(&HouseAdPlugin::setPlatformName, _name); }
 
+  void SetStaticEvents(const std::string& _objectName, Methods _methods) override {
+    Call(&HouseAdPlugin::setStaticEvents, _objectName, _methods);
+  }
+  void SetVideoInterstitialEvents(const std::string& _objectName, Methods _methods) override {
+    Call(&HouseAdPlugin::setVideoInterstitialEvents, _objectName, _methods);
+  }
+  void SetVideoEvents(const std::string& _objectName, Methods _methods) override {
+    Call(&HouseAdPlugin::setVideoEvents, _objectName, _methods);
+  }
+  void SetPlayableEvents(const std::string& _objectName, Methods _methods) override {
+    Call(&HouseAdPlugin::setPlayableEvents, _objectName, _methods);
+  }
+  void SetPanelEvents(const std::string& _objectName, Methods _methods) override {
+    Call(&HouseAdPlugin::setPanelEvents, _objectName, _methods);
+  }
+  using InterfaceNativeBridge::SetConversionModelUpdated;
+  using InterfaceNativeBridge::SetProductionAppIdRequest;
+  void SetProductionAppIdRequest(const std::string& _objectName, std::string_view _method) override {
+    Call(&HouseAdPlugin::setProductionAppIdRequest, _objectName, _method);
+  }
+  // The plug-in's method lacks the "d".
+  void SetConversionModelUpdated(const std::string& _objectName, std::string_view _method) override {
+    Call(&HouseAdPlugin::setConversionModelUpdate, _objectName, _method);
+  }
+  void SetLoggedMessageEvent(const std::string& _objectName, std::string_view _method) override {
+    Call(&HouseAdPlugin::setLoggedMessageEvent, _objectName, _method);
+  }
+
  private:
   void Call(auto _method, const auto&... _arguments) {
     if (nativeBridge) (nativeBridge->*_method)(_arguments...);
@@ -117,6 +159,8 @@ class QuorAdsDummy : public InterfaceNativeBridge {
 // The other mobile platform's bridge. It keeps the delegates that its engine would call, and has no engine here.
 class QuorAdsIOS : public InterfaceNativeBridge {
  public:
+  using InterfaceNativeBridge::SetConversionModelUpdated;
+  using InterfaceNativeBridge::SetProductionAppIdRequest;
   void SetInterstitialEventCallbacks(Delegates _delegates) override { Keep(INTERSTITIAL_EVENTS, _delegates); }
   void SetInterstitialVideoEventCallbacks(Delegates _delegates) override {
     Keep(INTERSTITIAL_VIDEO_EVENTS, _delegates);

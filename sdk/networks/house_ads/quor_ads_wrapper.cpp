@@ -62,10 +62,6 @@ void ApplySettings(QuorAds& _facade) {
 
 }  // namespace
 
-void QuorAdsWrapper::RegisterAdService() {
-  AdServices::unintialized_ad_services.push_back(std::make_shared<QuorAdsWrapper>());
-}
-
 QuorAdsWrapper::QuorAdsWrapper() : AdService(SERVICE_QUORADS) {
   QuorAds::On(QuorAdsEvent::LOGGED_MESSAGE).Add(this, [](const QuorAdsEvent& _event) {
     SDKDebug::Log(SERVICE, fmt::format("QuorAds (native): {}", _event.data));

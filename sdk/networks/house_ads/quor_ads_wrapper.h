@@ -16,8 +16,6 @@ class QuorAdsWrapper : public AdService {
   static constexpr char shared_data_name[] = "group.raz.fernwick.shared";
   static constexpr char CONSOLE_PAGE[] = "DebugConsole_ContentQuorAds";
 
-  // At load.
-  static void RegisterAdService();
   QuorAdsWrapper();
 
   void Init() override;

@@ -54,13 +54,9 @@ int SelectKeyForLoad(const AdData& _ad) {
 
 }  // namespace
 
-void SuperAwesomeWrapper::RegisterAdService() {
-  AdServices::unintialized_ad_services.push_back(std::make_shared<SuperAwesomeWrapper>());
-}
-
 void SuperAwesomeWrapper::SetData(const AppConfigAdNetwork& _data) {
   AdService::SetData(_data);
-  app_key = PrivacySettings::age_over_kids_protection_limit() ? _data.settings.key1_no_comp : _data.settings.key1;
+  app_key = AppKeyOf(_data);
 }
 
 void SuperAwesomeWrapper::Init() {

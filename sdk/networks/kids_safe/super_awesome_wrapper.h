@@ -11,8 +11,6 @@ class SuperAwesomeWrapper : public AdService {
  public:
   static constexpr char DISPLAY_NAME[] = "Family Ads";
 
-  // At load.
-  static void RegisterAdService();
   SuperAwesomeWrapper() : AdService(SERVICE_SUPER_AWESOME) {}
 
   void SetData(const AppConfigAdNetwork& _data) override;

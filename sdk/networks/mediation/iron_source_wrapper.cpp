@@ -67,13 +67,9 @@ std::string LoadFailure(const MediationError& _error) { return fmt::format("fail
 
 }  // namespace
 
-void IronSourceWrapper::RegisterAdService() {
-  AdServices::unintialized_ad_services.push_back(std::make_shared<IronSourceWrapper>());
-}
-
 void IronSourceWrapper::SetData(const AppConfigAdNetwork& _data) {
   AdService::SetData(_data);
-  APP_KEY = PrivacySettings::age_over_kids_protection_limit() ? _data.settings.key1_no_comp : _data.settings.key1;
+  APP_KEY = AppKeyOf(_data);
 }
 
 void IronSourceWrapper::OnApplicationPause(bool _paused) {

@@ -13,8 +13,6 @@ class IronSourceWrapper : public AdService {
   // A closed video waits this many updates, and one more, for a late reward.
   static constexpr int WAIT_ITERATION_LIMIT = 3;
 
-  // At load.
-  static void RegisterAdService();
   IronSourceWrapper() : AdService(SERVICE_IRONSOURCE) {}
 
   void SetData(const AppConfigAdNetwork& _data) override;

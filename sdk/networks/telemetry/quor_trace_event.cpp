@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/json/json.h"
-#include "platform/text/optional_text.h"
 #include "sdk/core/tools/install_data.h"
 
 namespace sdk {
@@ -74,9 +73,9 @@ class RecordWriter {
 
 void QuorTraceEvent::SetInstallSourceData(const std::optional<InstallRefererData>& _referrer) {
   const InstallRefererData referrer = _referrer.value_or(InstallRefererData());
-  installSourceName = platform::UnlessEmpty(referrer.name);
-  installSourceMedium = platform::UnlessEmpty(referrer.medium);
-  installSourceSource = platform::UnlessEmpty(referrer.source);
+  installSourceName = referrer.name;
+  installSourceMedium = referrer.medium;
+  installSourceSource = referrer.source;
 }
 
 void QuorTraceEvent::InvokeResultAction(SendResult _result) const {

@@ -93,7 +93,7 @@ void QuorTraceWrapper::OnFirstFrame() {
 
 void QuorTraceWrapper::OnInstallRefererReceived(const InstallRefererData& _data) {
   QuorTools::onReceivedInstallReferer.Remove(this);
-  if (!_data.source.empty()) installSource = _data;
+  if (!_data.source.value_or("").empty()) installSource = _data;
   installSourceLoaded = true;
 }
 
@@ -136,7 +136,13 @@ Routine QuorTraceWrapper::OnConfigLoaded(std::optional<QuorTraceConfig> _config)
   StartServiceTime();
   majorVersion = QuorTracePackageVersions::GetMajorVersion();
   minorVersion = QuorTracePackageVersions::GetMinorVersion();
-  appVersion = GetVersionCode(SdkSettings::Current().version);
+  const std::string& version = SdkSettings::Current().version;
+  if (const std::optional<int> code = GetVersionCode(version)) {
+    appVersion = *code;
+  } else {
+    engine::Log::Error(fmt::format("QuorTraceWrapper::GetVersionCode(string) - '{}' has no version code", version));
+    co_return;
+  }
   installTimestamp = std::to_string(static_cast<int64_t>(SavedData::first_launch_timestamp()) * 1000);
 
   while (!installSourceLoaded) co_await engine::Wait::RealSeconds(POLL_SECONDS);
@@ -224,14 +230,12 @@ void QuorTraceWrapper::SetUserEventsPercentage(double _percentage) {
 
 float QuorTraceWrapper::RealtimeSinceStartup() { return static_cast<float>(engine::Time::Real()) - realtimeOffset; }
 
-int QuorTraceWrapper::GetVersionCode(const std::string& _version) {
+std::optional<int> QuorTraceWrapper::GetVersionCode(const std::string& _version) {
   const std::vector<std::string> parts = platform::Split(_version, ".");
-  std::optional<int> code = platform::ParseInt(parts[0]);
-  if (code && *code <= 1'000'000)
-    code = parts.size() == 3 ? platform::ParseInt(fmt::format("{}{:0>3}{:0>3}", parts[0], parts[1], parts[2])) : 0;
-  if (!code)
-    engine::Log::Error(fmt::format("QuorTraceWrapper::GetVersionCode(string) - '{}' has no version code", _version));
-  return code.value_or(0);
+  const std::optional<int> first = platform::ParseInt(parts[0]);
+  if (!first || *first > 1'000'000) return first;
+  if (parts.size() != 3) return 0;
+  return platform::ParseInt(fmt::format("{}{:0>3}{:0>3}", parts[0], parts[1], parts[2]));
 }
 
 void QuorTraceWrapper::TryTrackEvent(const std::string& _eventName, EventParameters _parameters, EventType _eventType,

@@ -78,8 +78,9 @@ class QuorTraceWrapper : public engine::Component {
   static void SetUserEventsPercentage(double _percentage);
   // Seconds since the configuration took effect; until then, since the process started.
   static float RealtimeSinceStartup();
-  // "1.2.3" is 1002003, and a first part above a million is the code by itself. Anything else gives 0.
-  static int GetVersionCode(const std::string& _version);
+  // "1.2.3" is 1002003, and a first part above a million is the code by itself; other texts of whole numbers give 0.
+  // None when a part that counts is no whole number, or the code is too large: the service then never starts.
+  static std::optional<int> GetVersionCode(const std::string& _version);
 
   // Raised once, just before the waiting events leave.
   static inline engine::Event<> onInitialized;

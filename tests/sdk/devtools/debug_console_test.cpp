@@ -6,15 +6,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/files/files.h"
+#include "platform/files/folders.h"
+#include "platform/json/json.h"
+#include "sdk/core/config/ab_testing.h"
 #include "sdk/core/store/saved_data.h"
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/pages/ab/content_ab.h"
 #include "sdk/devtools/pages/logs/content_text.h"
 #include "sdk/devtools/pages/logs/log_entry.h"
 
 namespace {
 
 using namespace engine;
+using platform::Folders;
 using sdk::DebugConsole;
 using sdk::LogEntry;
 using testing::ElementsAre;
@@ -257,6 +262,28 @@ TEST_F(DeveloperConsole, SavingLogsReportsWhetherTheFileWasWritten) {
   Tap("Save Logs");
   Logged("Logs were saved in: " + file.string());
   EXPECT_THAT(platform::ReadFile(file), HasSubstr("AppConfig.settings.ads_enabled: True\n"));
+}
+
+TEST_F(DeveloperConsole, AnABTestWithoutAListOfVariantsIsShownButCannotBeAssigned) {
+  platform::Json config =
+      platform::Json::Parse(platform::ReadFile(Folders::PackagedContent() / "sdk/app_config.android"));
+  platform::Json settings = config["settings"];
+  settings.Set("ab_tests", platform::Json::Parse(R"({"tests": [null,
+      {"test_id": 5, "percentage": 0, "enabled_countries": "ALL"},
+      {"test_id": 6, "percentage": 0, "enabled_countries": "ALL", "variants": []}]})"));
+  config.Set("settings", settings);
+  WriteContentFile("sdk/app_config.android", config.ToString());
+  OpenConsole();
+  ShowTab("A/B");
+  See("Test 5: 0.00 % of ALL, 0 variants");
+  See("Test 6: 0.00 % of ALL, 0 variants");
+  const auto rows = FindObject("Tab-A/B").GetComponentsInChildren<sdk::ABTestGroup>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[0]->GetTransform().FindChild("Head/AssignTest")->GetObject().IsActiveInHierarchy());
+
+  Tap("AssignTest");
+  EXPECT_EQ(sdk::ABTesting::test_id(), 6);
+  EXPECT_EQ(sdk::ABTesting::variant_id(), 0);
 }
 
 }  // namespace

@@ -240,6 +240,15 @@ TEST_F(OnlineSnapshotsTest, NeitherAnArchiveNorANameReachesBeyondTheSavedData) {
   EXPECT_THAT(Controller::GetLocalSnapshots(), IsEmpty());
 }
 
+TEST_F(OnlineSnapshotsTest, ARestoreMakesTheArchivesFoldersEvenWhenNothingLiesInThem) {
+  LogIn();
+  service.Store("a", MakeArchive({{"empty/", ""}, {"logs/", ""}, {"logs/today.txt", "log"}, {"save.bin", "other"}}));
+  Controller::Load(List().at(0));
+  EXPECT_THAT(Heard(), testing::Contains("Loaded 'a' snapshot"));
+  EXPECT_TRUE(fs::is_directory(data / "empty"));
+  EXPECT_EQ(platform::ReadFile(data / "logs/today.txt"), "log");
+}
+
 TEST_F(OnlineSnapshotsTest, AnUnreadableAnswerIsLoggedWithoutBeingQuoted) {
   service.server.AnswerOnce("/saved_data_manager/login", {.body = R"({"status":"success","SID":"k3y)"});
   LogIn();

@@ -139,6 +139,72 @@ TEST_F(HouseAds, TheConsoleIsLookedForOnceASecond) {
   EXPECT_THAT(tabs, ElementsAre("QuorAds"));
 }
 
+// Notes each registration of a name on its way through the slots to the plug-in.
+class NotingBridge : public QuorAdsAndroid {
+ public:
+  void SetStaticEvents(const std::string& _objectName, Methods _methods) override {
+    Note("static", _objectName, _methods);
+    QuorAdsAndroid::SetStaticEvents(_objectName, _methods);
+  }
+  void SetVideoInterstitialEvents(const std::string& _objectName, Methods _methods) override {
+    Note("interstitial video", _objectName, _methods);
+    QuorAdsAndroid::SetVideoInterstitialEvents(_objectName, _methods);
+  }
+  void SetVideoEvents(const std::string& _objectName, Methods _methods) override {
+    Note("video", _objectName, _methods);
+    QuorAdsAndroid::SetVideoEvents(_objectName, _methods);
+  }
+  void SetPlayableEvents(const std::string& _objectName, Methods _methods) override {
+    Note("playable", _objectName, _methods);
+    QuorAdsAndroid::SetPlayableEvents(_objectName, _methods);
+  }
+  void SetPanelEvents(const std::string& _objectName, Methods _methods) override {
+    Note("panel", _objectName, _methods);
+    QuorAdsAndroid::SetPanelEvents(_objectName, _methods);
+  }
+  using QuorAdsAndroid::SetConversionModelUpdated;
+  using QuorAdsAndroid::SetProductionAppIdRequest;
+  void SetProductionAppIdRequest(const std::string& _objectName, std::string_view _method) override {
+    Note("app id", _objectName, {&_method, 1});
+    QuorAdsAndroid::SetProductionAppIdRequest(_objectName, _method);
+  }
+  void SetConversionModelUpdated(const std::string& _objectName, std::string_view _method) override {
+    Note("conversion model", _objectName, {&_method, 1});
+    QuorAdsAndroid::SetConversionModelUpdated(_objectName, _method);
+  }
+  void SetLoggedMessageEvent(const std::string& _objectName, std::string_view _method) override {
+    Note("logged message", _objectName, {&_method, 1});
+    QuorAdsAndroid::SetLoggedMessageEvent(_objectName, _method);
+  }
+
+  std::vector<std::string> notes;
+
+ private:
+  void Note(std::string_view _slot, const std::string& _objectName, Methods _methods) {
+    notes.push_back(fmt::format("{} {}: {} {}", _slot, _objectName, _methods.size(), _methods.back()));
+  }
+};
+
+TEST_F(HouseAds, TheAndroidBridgeRegistersTheNamesThroughItsOwnSlotsInOrder) {
+  Start();
+  NotingBridge bridge;
+  bridge.InitNativeBridge("Ads");
+  EXPECT_THAT(bridge.notes,
+              ElementsAre("static Ads: 7 OnInterstitialCachedCallback",
+                          "interstitial video Ads: 8 OnInterstitialVideoCachedCallback",
+                          "video Ads: 8 OnRewardedVideoCachedCallback", "playable Ads: 8 OnPlayableCachedCallback",
+                          "panel Ads: 5 OnPanelErrorCallback", "app id Ads: 1 RequestProductionAppId",
+                          "conversion model Ads: 1 OnConversionModelUpdateCallback",
+                          "logged message Ads: 1 OnLoggedNativeMessageCallback"));
+  // From there they reach the plug-in, which now answers another object than the facade's.
+  plugin.Send(QuorAdsEvent::LOGGED_MESSAGE, "lost");
+  bridge.InitNativeBridge(QuorAds::instance->GetName());
+  plugin.Send(QuorAdsEvent::LOGGED_MESSAGE, "found");
+  Step();
+  EXPECT_EQ(CountDebugLogged("QuorAds (native): lost"), 0);
+  EXPECT_EQ(CountDebugLogged("QuorAds (native): found"), 1);
+}
+
 TEST(HouseAdBridges, DoNothingWithoutAnEngine) {
   QuorAdsAndroid unbound;
   QuorAdsDummy dummy;

@@ -10,6 +10,7 @@
 #include "sdk/networks/telemetry/quor_trace_connectors.h"
 #include "sdk/networks/telemetry/quor_trace_package_versions.h"
 #include "sdk/networks/telemetry/quor_trace_wrapper.h"
+#include "standins/tools/tools_stand_in.h"
 #include "tests/sdk/networks/networks_test.h"
 
 namespace sdk {
@@ -76,6 +77,15 @@ TEST_F(Telemetry, EarlyEventsLeaveAsOneBatchDatedByTheServersClock) {
                                record(views[0], "page_view", R"(,"ep":{"l":"a \"b\"\\\n\u0001","t":"2"})") + "," +
                                record(views[1], "page_view", R"(,"ep":{"l":"newest","t":"3"})") + "," +
                                record(Records("first_open").at(0), "first_open", "") + "]}");
+}
+
+TEST_F(Telemetry, AnInstallSourceIsLeftOutOnlyWhereTheReferrerLacksIt) {
+  services.tools->installReferrer = "utm_campaign=&utm_source=store";
+  Start();
+  const Json record = Records("app_open").at(0);
+  EXPECT_EQ(record["istn"].AsString(), "");
+  EXPECT_TRUE(record["istm"].IsNull());
+  EXPECT_EQ(record["ists"].AsString(), "store");
 }
 
 TEST_F(Telemetry, APageThatSpansTheStartKeepsItsLength) {
@@ -160,18 +170,28 @@ TEST_F(Telemetry, ExceptionsAreHeldUntilReadyAndCutToTheConfiguredSize) {
   TakeExceptions();
 }
 
-TEST_F(Telemetry, ABrokenSubscriberOrVersionDoesNotStopTheStart) {
-  SdkSettings::Current().version = "1.2.beta";
+TEST_F(Telemetry, ABrokenSubscriberDoesNotStopTheStartButAVersionThatIsNoNumberDoes) {
+  SdkSettings::Current().version = "1.2";
   QuorTraceWrapper::onInitialized.Add(this, [] { throw std::runtime_error("subscriber"); });
   Start();
   EXPECT_THAT(TakeExceptions(), SizeIs(1));
   EXPECT_EQ(CountDebugLogged("OnLoad Exception\n"), 1);
   EXPECT_EQ(Records("app_open").at(0)["av"].AsString(), "0");
 
-  const std::pair<const char*, int> versions[] = {
-      {"2.10.4", 2010004}, {"1000001.x", 1000001}, {"1.2", 0}, {"9999.1.1", 0}, {"", 0}};
+  const std::pair<const char*, std::optional<int>> versions[] = {
+      {"2.10.4", 2010004}, {"1000001.x", 1000001},  {"1.2", 0}, {"1.2.x", std::nullopt}, {"9999.1.1", std::nullopt},
+      {"", std::nullopt},  {"x.2.3", std::nullopt}, {"1.x", 0}};
   for (const auto& [version, code] : versions) EXPECT_EQ(QuorTraceWrapper::GetVersionCode(version), code) << version;
   EXPECT_EQ(QuorTracePackageVersions::packageVersions().at(0).ToString(), "Quorvex QuorTrace: 2.0.26 May 13, 2024");
+}
+
+TEST_F(Telemetry, AVersionWhosePartsAreNoWholeNumbersKeepsTheServiceFromStarting) {
+  SdkSettings::Current().version = "1.2.beta";
+  Start();
+  RunFor(5);
+  EXPECT_FALSE(QuorTraceWrapper::IsInitialized());
+  EXPECT_EQ(CountLogged("QuorTraceWrapper::GetVersionCode(string) - '1.2.beta' has no version code"), 1);
+  EXPECT_THAT(hosts.Received(RECORDS_PATH), SizeIs(0));
 }
 
 TEST_F(Telemetry, PlayIsReportedByTapsMinutesAndPauses) {

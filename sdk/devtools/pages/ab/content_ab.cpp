@@ -24,24 +24,27 @@ void ABTestVariantGroup::Init(const AppConfigABTestVariant& _variant) {
   assign_button->OnClick.Add(this, [this] { ABTestVariantAssignedEvent.Raise(*ab_test_variant); });
 }
 
-void ABTestGroup::Init(const AppConfigABTest& _test) {
-  if (ab_test) return;
+bool ABTestGroup::Init(const AppConfigABTest& _test) {
+  if (ab_test) return ab_test->variants.has_value();
   ab_test = _test;
+  const size_t count = _test.variants ? _test.variants->size() : 0;
   Fill(*text_label, TEMPLATE_TEST_ID, std::to_string(_test.test_id));
   Fill(*text_label, TEMPLATE_TEST_COUNTRIES, _test.enabled_countries);
   Fill(*text_label, TEMPLATE_TEST_PERCENTAGE, platform::FormatFixed(_test.percentage * 100, 2) + " %");
-  Fill(*text_label, TEMPLATE_TEST_VARIANT_COUNT, std::to_string(_test.variants.size()));
+  Fill(*text_label, TEMPLATE_TEST_VARIANT_COUNT, std::to_string(count));
+  expand_button->GetObject().SetActive(count > 0);
+  assign_test_button->GetObject().SetActive(_test.variants && count == 0);
+  if (!_test.variants) return false;
 
   const auto assign = [this](const AppConfigABTestVariant& _variant) { ABTestAssignedEvent.Raise(*ab_test, _variant); };
-  for (const AppConfigABTestVariant& variant : _test.variants) {
+  for (const AppConfigABTestVariant& variant : *_test.variants) {
     ABTestVariantGroup& row = engine::Clone(variant_template, expanded_group_object->GetTransform());
     row.Init(variant);
     row.ABTestVariantAssignedEvent.Add(this, assign);
   }
   expand_button->OnClick.Add(this, &ABTestGroup::ToggleExpanded);
   assign_test_button->OnClick.Add(this, [assign] { assign({}); });
-  expand_button->GetObject().SetActive(!_test.variants.empty());
-  assign_test_button->GetObject().SetActive(_test.variants.empty());
+  return true;
 }
 
 void ABTestGroup::ToggleExpanded() {
@@ -61,10 +64,13 @@ void ContentAB::OnCreate() {
 }
 
 void ContentAB::InitEntries() {
-  for (const engine::Ref<ABTestGroup>& row : std::exchange(ab_test_groups, {})) row->GetObject().Destroy();
-  for (const AppConfigABTest& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
+  ab_test_groups.clear();
+  // Rows that cannot assign are not in the list, but they go too.
+  for (engine::Transform* child : content->GetChildren()) child->GetObject().Destroy();
+  for (const std::optional<AppConfigABTest>& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
+    if (!test) continue;
     ABTestGroup& row = engine::Clone(test_template, content);
-    row.Init(test);
+    if (!row.Init(*test)) continue;
     row.ABTestAssignedEvent.Add(this, [](const AppConfigABTest& _test, const AppConfigABTestVariant& _variant) {
       ABTesting::OverrideTest(_test.test_id, _variant.variant_id, _variant.parameters);
     });

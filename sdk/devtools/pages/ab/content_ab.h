@@ -34,8 +34,9 @@ class ABTestGroup : public engine::Component {
   static constexpr char TEMPLATE_TEST_PERCENTAGE[] = "{TEST_PERCENTAGE}";
   static constexpr char TEMPLATE_TEST_VARIANT_COUNT[] = "{TEST_VARIANT_COUNT}";
 
-  // Only the first call counts.
-  void Init(const AppConfigABTest& _test);
+  // Only the first call counts. A test without a list of variants makes a row that only describes it: the answer is
+  // then false.
+  bool Init(const AppConfigABTest& _test);
 
   // With a blank variant when there is none.
   engine::Event<const AppConfigABTest&, const AppConfigABTestVariant&> ABTestAssignedEvent;
