@@ -65,8 +65,10 @@ void ContentAB::OnCreate() {
 
 void ContentAB::InitEntries() {
   ab_test_groups.clear();
-  // Rows that cannot assign are not in the list, but they go too.
-  for (engine::Transform* child : content->GetChildren()) child->GetObject().Destroy();
+  // Rows that cannot assign are not in the list, but they go too. The rest of the content stays.
+  for (engine::Transform* child : content->GetChildren()) {
+    if (child->GetObject().GetComponent<ABTestGroup>()) child->GetObject().Destroy();
+  }
   for (const std::optional<AppConfigABTest>& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
     if (!test) continue;
     ABTestGroup& row = engine::Clone(test_template, content);
