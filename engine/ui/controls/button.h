@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Reports clicks on the graphics on and below its object, and darkens them while it is held or locked. Content can
-// have it switch objects on and off without any code.
+// Reports clicks on the graphics on and below its object, and darkens them while it is held. While it is locked they
+// are also see-through, so that a locked button looks off whatever its colour. Content can have it switch objects on
+// and off without any code.
 class Button : public Control, public PressHandler, public ClickHandler {
  public:
   // Raised after the objects have been switched.
@@ -28,7 +29,7 @@ class Button : public Control, public PressHandler, public ClickHandler {
   std::vector<Ref<Object>> activate;
   std::vector<Ref<Object>> deactivate;
   Color pressedTint{0.88f, 0.88f, 0.88f};
-  Color lockedTint{0.75f, 0.75f, 0.75f};
+  Color lockedTint{0.62f, 0.6f, 0.68f, 0.6f};
   int presses = 0;
   BOOST_DESCRIBE_CLASS(Button, (Control), (), (), (activate, deactivate, pressedTint, lockedTint))
 };

@@ -1,6 +1,7 @@
 #include "game/run/tutorials/tutorial_hand.h"
 
 #include "engine/core/viewport.h"
+#include "engine/scene/ui_transform.h"
 #include "game/framework/shell/game_manager.h"
 #include "game/framework/ui/sizing/aspect_ratio_change_detector.h"
 
@@ -9,12 +10,28 @@ namespace Prototypes::Duvodoved {
 namespace {
 
 constexpr float TAP_INTERVAL = TutorialHand::CLICK_ANIM_TIME * TutorialHand::CLICK_ANIM_LOOPS_COUNT;
+// How far the hand reaches below its fingertip, in reference pixels.
+constexpr float HAND_DEPTH = 190;
+// Where on a target's height the fingertip rests, from its foot: low enough that the hand below keeps the target's
+// label clear.
+constexpr float TIP_HEIGHT_SHARE = 0.12f;
+
+// The fingertip goes to the foot of an interface target, so that the hand hangs below its label and picture; to its
+// pivot where there is no room below, or for a target in the world.
+Vec2 GetTipPosition(Transform& _target) {
+  const UiTransform* ui = _target.AsUi();
+  if (!ui) return Vec2(_target.GetPosition());
+  const Rect box = ui->GetWorldRect();
+  const float tipY = box.min.y + box.size.y * TIP_HEIGHT_SHARE;
+  if (tipY - HAND_DEPTH < 0) return Vec2(_target.GetPosition());
+  return {box.Center().x, tipY};
+}
 
 }  // namespace
 
 void TutorialHand::ClickOnTarget(Transform& _target) {
   target = _target;
-  targetPosition = Vec2(_target.GetPosition());
+  targetPosition = GetTipPosition(_target);
   StartAnimations();
   SetAspectRatioChangeDetectionState(true);
 }

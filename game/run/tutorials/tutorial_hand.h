@@ -19,7 +19,7 @@ class TutorialHand : public Component {
   static constexpr float CLICK_ANIM_TIME = 0.1f;
   static constexpr int CLICK_ANIM_LOOPS_COUNT = 2;
 
-  // At where the target is now. It looks again only when the window changes its shape.
+  // At where the target is now, beside its label. It looks again only when the window changes its shape.
   void ClickOnTarget(Transform& _target);
   void StopAnimations();
   // Only the growing and breathing.

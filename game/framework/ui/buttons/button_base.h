@@ -10,13 +10,14 @@
 
 namespace Prototypes {
 
-// Greys a button out and back by tinting all its active images and labels, or only the listed ones. Activating makes
-// them white, not their authored colour, so a button with coloured parts must list the others; of the parts that are
-// not listed, it also whitens the hidden ones that are still grey.
+// Greys a button out and back by tinting all its active images and labels, or only the listed ones, and locking it.
+// The grey is light, since the lock darkens it too: pictures on bright frames stay pictures. Activating makes them
+// white, not their authored colour, so a button with coloured parts must list the others; of the parts that are not
+// listed, it also whitens the hidden ones that are still grey.
 class ButtonDeactivator {
  public:
   static constexpr Color ACTIVE_BUTTON_COLOR{1, 1, 1, 1};
-  static constexpr Color DEACTIVATED_BUTTON_COLOR{0, 0, 0, 0.5f};
+  static constexpr Color DEACTIVATED_BUTTON_COLOR{0.85f, 0.85f, 0.9f, 1};
 
   void ActivateButton(Button& _button) const;
   void DeactivateButton(Button& _button) const;

@@ -4,6 +4,12 @@
 
 namespace Prototypes {
 
+void ShowHidePopupAnimation::OnDestroy() {
+  ForceStop();
+  std::erase_if(
+      all, [this](const Ref<ShowHidePopupAnimation>& _animation) { return !_animation || _animation.Get() == this; });
+}
+
 void ShowHidePopupAnimation::ForceStop() {
   scaleAnimationTweenHolder.StopTween();
   alphaAnimationTweenHolder.StopTween();

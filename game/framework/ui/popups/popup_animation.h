@@ -29,11 +29,15 @@ class ShowHidePopupAnimation : public PopupAnimation {
   float GetAnimationsMaxTime() const override;
 
   Ref<Object> GetGraphic() const { return graphic; }
+  bool IsGraphicShown() const { return graphic && graphic->IsActiveInHierarchy(); }
+  // Every popup frame of the scenes, shown or not, in the order of creation.
+  static const std::vector<Ref<ShowHidePopupAnimation>>& GetAll() { return all; }
 
  private:
   enum class AnimationType { Show, Hide };
 
-  void OnDestroy() override { ForceStop(); }
+  void OnCreate() override { all.emplace_back(this); }
+  void OnDestroy() override;
 
   void Play(AnimationType _animationType, Callback<> _onComplete);
   void PlayScaleAnimation(AnimationType _animationType);
@@ -49,6 +53,7 @@ class ShowHidePopupAnimation : public PopupAnimation {
   float alphaAnimationTime = 0.3f;
   TweenHolder scaleAnimationTweenHolder;
   TweenHolder alphaAnimationTweenHolder;
+  static inline std::vector<Ref<ShowHidePopupAnimation>> all;
   BOOST_DESCRIBE_CLASS(ShowHidePopupAnimation, (PopupAnimation), (), (),
                        (useScaleAnimation, graphic, scaleAnimationTime, scaleShowEase, scaleHideEase, useAlphaAnimation,
                         canvasGroup, alphaAnimationTime))

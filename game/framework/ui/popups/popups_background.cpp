@@ -2,14 +2,48 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "game/framework/ui/popups/popup_animation.h"
 
 namespace Prototypes {
 
+namespace {
+
+// How quickly the picture darkens or lightens, in shares of the way a second.
+constexpr float COLOR_CHANGE_RATE = 8;
+
+bool IsWithin(const Transform& _transform, const Transform& _ancestor) {
+  for (const Transform* at = &_transform; at; at = at->GetParent().Get()) {
+    if (at == &_ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void PopupsBackground::OnCreate() {
+  ownColor = background->GetColor();
   // A popup that is open when its scene goes would take the picture along.
   Scenes::OnUnloading.Add(this, [this] {
     SetPopupsBackgroundState(false);
     SetClicksDetectorState(true);
+  });
+}
+
+void PopupsBackground::OnLateUpdate() {
+  if (!background->GetObject().IsActiveInHierarchy()) return;
+  const Color target = IsCoveringPopup() ? coveringColor.value_or(ownColor) : ownColor;
+  const float share = std::min(1.0f, COLOR_CHANGE_RATE * Time::Delta());
+  background->SetColor(background->GetColor() + (target - background->GetColor()) * share);
+}
+
+// A popup counts as beneath when its frame is shown and it is neither where the picture hangs nor around it.
+bool PopupsBackground::IsCoveringPopup() const {
+  const Ref<Transform> place = background->GetTransform().GetParent();
+  if (!place) return false;
+  return std::ranges::any_of(ShowHidePopupAnimation::GetAll(), [&](const Ref<ShowHidePopupAnimation>& _popup) {
+    if (!_popup || !_popup->IsGraphicShown()) return false;
+    const Transform& popup = _popup->GetTransform();
+    return !IsWithin(popup, *place) && !IsWithin(*place, popup);
   });
 }
 
@@ -39,7 +73,10 @@ void PopupsBackground::SetOnClickListener(Callback<> _onClick) {
   clickDetector->OnClick.Add(std::move(_onClick));
 }
 
-void PopupsBackground::Show() { background->GetObject().SetActive(true); }
+void PopupsBackground::Show() {
+  background->SetColor(IsCoveringPopup() ? coveringColor.value_or(ownColor) : ownColor);
+  background->GetObject().SetActive(true);
+}
 
 void PopupsBackground::Hide() { background->GetObject().SetActive(false); }
 

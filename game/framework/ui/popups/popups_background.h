@@ -21,7 +21,8 @@ class PopupsBackgroundClickDetector : public Component, public ClickHandler {
 };
 
 // The one dimmed picture that all popups share. There is no stack: the popup shown last borrows it, and any popup that
-// hides sends it home.
+// hides sends it home. While another popup stays open beneath the one that has it, it darkens to `coveringColor`, if
+// there is one, so that the frame, title and close button of the one beneath never seem to belong to the one on top.
 class PopupsBackground : public Component {
  public:
   void SetPopupsBackgroundState(bool _onScreen, Ref<Transform> _parent = {}, Callback<> _onBackgroundClick = {},
@@ -40,10 +41,14 @@ class PopupsBackground : public Component {
 
  private:
   void OnCreate() override;
+  void OnLateUpdate() override;
+  bool IsCoveringPopup() const;
 
   Ref<Image> background;
   Ref<PopupsBackgroundClickDetector> clickDetector;
-  BOOST_DESCRIBE_CLASS(PopupsBackground, (Component), (), (), (background, clickDetector))
+  std::optional<Color> coveringColor;
+  Color ownColor;
+  BOOST_DESCRIBE_CLASS(PopupsBackground, (Component), (), (), (background, clickDetector, coveringColor))
 };
 
 }  // namespace Prototypes
