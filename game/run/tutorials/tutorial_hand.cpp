@@ -10,28 +10,38 @@ namespace Prototypes::Duvodoved {
 namespace {
 
 constexpr float TAP_INTERVAL = TutorialHand::CLICK_ANIM_TIME * TutorialHand::CLICK_ANIM_LOOPS_COUNT;
-// How far the hand reaches below its fingertip, in reference pixels.
+// How far the hand reaches from its fingertip, in reference pixels.
 constexpr float HAND_DEPTH = 190;
-// Where on a target's height the fingertip rests, from its foot: low enough that the hand below keeps the target's
-// label clear.
-constexpr float TIP_HEIGHT_SHARE = 0.12f;
+// How far into a target the fingertip goes, as a share of the target's height: little enough that the hand keeps the
+// target's label and picture clear.
+constexpr float TIP_DEPTH_SHARE = 0.12f;
 
-// The fingertip goes to the foot of an interface target, so that the hand hangs below its label and picture; to its
-// pivot where there is no room below, or for a target in the world.
-Vec2 GetTipPosition(Transform& _target) {
+struct Pointing {
+  Vec2 tip;
+  bool fromAbove = false;
+};
+
+// An interface target is pointed at from below, its foot, or from above where there is no room below; a target in the
+// world at its pivot.
+Pointing PointAt(Transform& _target) {
   const UiTransform* ui = _target.AsUi();
-  if (!ui) return Vec2(_target.GetPosition());
+  if (!ui) return {Vec2(_target.GetPosition())};
   const Rect box = ui->GetWorldRect();
-  const float tipY = box.min.y + box.size.y * TIP_HEIGHT_SHARE;
-  if (tipY - HAND_DEPTH < 0) return Vec2(_target.GetPosition());
-  return {box.Center().x, tipY};
+  const float depth = box.size.y * TIP_DEPTH_SHARE;
+  if (box.min.y + depth - HAND_DEPTH >= 0) return {{box.Center().x, box.min.y + depth}};
+  return {{box.Center().x, box.Max().y - depth}, true};
 }
 
 }  // namespace
 
 void TutorialHand::ClickOnTarget(Transform& _target) {
   target = _target;
-  targetPosition = GetTipPosition(_target);
+  const Pointing pointing = PointAt(_target);
+  targetPosition = pointing.tip;
+  // Turned upside down, the hand hangs above its fingertip.
+  Vec3 scale = GetTransform().GetLocalScale();
+  scale.y = std::copysign(scale.y, pointing.fromAbove ? -1.0f : 1.0f);
+  GetTransform().SetLocalScale(scale);
   StartAnimations();
   SetAspectRatioChangeDetectionState(true);
 }

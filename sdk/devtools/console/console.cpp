@@ -73,6 +73,14 @@ void Console::ShowHideButtons() {
   buttons_enabled = !buttons_enabled;
   for (const Ref<Object>& button : custom_tabs_buttons) button->SetActive(buttons_enabled);
   if (!buttons_enabled) HideAllTabs();
+  ShiftForTabs(buttons_enabled);
+}
+
+void Console::ShiftForTabs(bool _tabsShown) const {
+  for (const ConsoleShift& part : shifted_while_tabs_shown) {
+    if (part.rect)
+      part.rect->SetAnchoredPosition(part.rect->GetAnchoredPosition() + (_tabsShown ? 1.0f : -1.0f) * part.shift);
+  }
 }
 
 void Console::UpdateSizes() {

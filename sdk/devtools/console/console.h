@@ -22,6 +22,13 @@ class ContentStats;
 class ContentText;
 struct DebugLog;
 
+// A part of the console that stands elsewhere while the tab bar shows, since the bar and its pages hide the game.
+struct ConsoleShift {
+  engine::Ref<engine::UiTransform> rect;
+  engine::Vec2 shift{0};
+  BOOST_DESCRIBE_CLASS(ConsoleShift, (), (rect, shift), (), ())
+};
+
 // The console's window: a bar of tab buttons, the pages of which at most one shows, and an indicator for warnings and
 // errors. Pages are created hidden and wake when they are first shown, so whatever must reach them before that is an
 // explicit call.
@@ -57,19 +64,22 @@ class Console : public engine::Component {
 
  private:
   void OnCreate() override;
+  void ShiftForTabs(bool _tabsShown) const;
 
   engine::Ref<engine::Image> warningImage;
   engine::Ref<engine::UiTransform> navigation_menu;
   engine::Ref<engine::UiTransform> tabs_parent;
   engine::Ref<engine::Button> tab_button_template;
   engine::Ref<engine::Button> show_buttons_button;
+  std::vector<ConsoleShift> shifted_while_tabs_shown;
 
   std::vector<engine::Ref<engine::Object>> custom_tabs_buttons;
   std::vector<engine::Ref<engine::Object>> custom_tabs;
   bool buttons_enabled = false;
   bool has_errors = false;
   BOOST_DESCRIBE_CLASS(Console, (engine::Component), (), (),
-                       (warningImage, navigation_menu, tabs_parent, tab_button_template, show_buttons_button))
+                       (warningImage, navigation_menu, tabs_parent, tab_button_template, show_buttons_button,
+                        shifted_while_tabs_shown))
 };
 
 }  // namespace sdk

@@ -3,6 +3,7 @@
 #include "engine/core/viewport.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "game/framework/input/input_manager.h"
 #include "game/framework/input/joystick.h"
 #include "game/framework/shell/game_manager.h"
@@ -83,6 +84,40 @@ TEST_F(InterfaceTest, TheBackgroundOutlivesASceneThatGoesWithAPopupOpen) {
   EXPECT_FALSE(FindTapPoint("Play"));
   TapBackground();
   NotSee("Probe card");
+}
+
+TEST_F(InterfaceTest, TheBackgroundDarkensOverAPopupLeftOpenBeneath) {
+  WriteContent("templates/probe_on_top", R"(
+extends: templates/ui/canvas
+Canvas: {sortingOrder: 60}
+children:
+  TopPopup:
+    PopupBase: {graphic: TopCard, useShowHideAnimation: true, popupShowHideAnimation: .}
+    ShowHidePopupAnimation: {useScaleAnimation: true, graphic: TopCard}
+    children:
+      TopCard: {active: false, rect: {size: [300, 100]}, Label: {text: Top card}}
+)");
+  Clone(Content::LoadTemplate("templates/probe_on_top"));
+  PopupBase& top = Find<PopupBase>("TopPopup");
+  const Image& dimmer = Find<Image>("Dimmer");
+  const auto opacity = [&] { return dimmer.GetColor().a; };
+
+  top.ShowPopup();
+  RunFor(1);
+  const float alone = opacity();
+  top.HidePopup();
+  RunFor(1);
+
+  Popup().ShowPopup();
+  RunFor(1);
+  EXPECT_FLOAT_EQ(opacity(), alone) << "the popup beneath has the background to itself";
+  top.ShowPopup();
+  RunFor(1);
+  EXPECT_GT(opacity(), alone + 0.1f);
+  // Once the one beneath has gone, the background lightens again.
+  Find<ShowHidePopupAnimation>("ProbePopup").GetGraphic()->SetActive(false);
+  RunFor(1);
+  EXPECT_NEAR(opacity(), alone, 0.01f);
 }
 
 TEST_F(InterfaceTest, ANewToastReplacesTheOldAndGetsItsFullTime) {
