@@ -46,10 +46,18 @@ void RewardsPopup::StartAppearAnimation() {
   }
   if (itemsLayoutGroupWidthSetter) itemsLayoutGroupWidthSetter->SetWidth();
   UpdateItemsLayoutGroup();
+  isFrameUp = false;
+  isButtonUp = false;
   MainMenuPopup::StartAppearAnimation();
+  RevealRows();
 }
 
 void RewardsPopup::AppearAnimationOver() {
+  isFrameUp = true;
+  TryEndAppearing();
+}
+
+void RewardsPopup::RevealRows() {
   const auto& rows = itemsPooler->GetUsedObjects();
   if (rows.empty()) return ShowConfirmationButton();
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -64,7 +72,12 @@ void RewardsPopup::ShowConfirmationButton() {
 
 void RewardsPopup::AllowClosing() {
   confirmationListener = confirmationButton->OnClick.Add(this, &RewardsPopup::ConfirmationButtonClicked);
-  PopupBase::AppearAnimationOver();
+  isButtonUp = true;
+  TryEndAppearing();
+}
+
+void RewardsPopup::TryEndAppearing() {
+  if (isFrameUp && isButtonUp) PopupBase::AppearAnimationOver();
 }
 
 Tween& RewardsPopup::Grow(Transform& _transform) const {

@@ -17,7 +17,8 @@ class UIToCameraWidthResizer;
 
 namespace Prototypes::MainMenu {
 
-// Shows what the player was given, row after row, and then a button to take it. Nothing closes it before that.
+// Shows what the player was given, row after row, and then a button to take it. The rows grow along with the frame, so
+// that it never shows empty. Nothing closes it before the frame and the button are both in place.
 class RewardsPopup : public MainMenuPopup {
  public:
   struct Settings : SettingsBase {
@@ -37,8 +38,10 @@ class RewardsPopup : public MainMenuPopup {
   Ref<Button> confirmationButton;
 
  private:
+  void RevealRows();
   void ShowConfirmationButton();
   void AllowClosing();
+  void TryEndAppearing();
   Tween& Grow(Transform& _transform) const;
   void ReleaseRows();
 
@@ -52,6 +55,8 @@ class RewardsPopup : public MainMenuPopup {
   std::optional<ObjectsPooler<RewardsPopupItem>> itemsPooler;
   Settings settings;
   ListenerToken confirmationListener = ListenerToken::None;
+  bool isFrameUp = false;
+  bool isButtonUp = false;
   BOOST_DESCRIBE_CLASS(RewardsPopup, (MainMenuPopup), (), (confirmationButton),
                        (itemsParent, itemPrefab, itemsLayoutGroup, contentLayoutGroup, itemsLayoutGroupWidthSetter,
                         itemScaleAnimationTime, delayBetweenItemsAnim))
