@@ -47,37 +47,38 @@ void RewardsPopup::StartAppearAnimation() {
   if (itemsLayoutGroupWidthSetter) itemsLayoutGroupWidthSetter->SetWidth();
   UpdateItemsLayoutGroup();
   isFrameUp = false;
-  isButtonUp = false;
+  areRowsUp = false;
   MainMenuPopup::StartAppearAnimation();
   RevealRows();
 }
 
 void RewardsPopup::AppearAnimationOver() {
   isFrameUp = true;
-  TryEndAppearing();
+  TryShowConfirmationButton();
 }
 
 void RewardsPopup::RevealRows() {
   const auto& rows = itemsPooler->GetUsedObjects();
-  if (rows.empty()) return ShowConfirmationButton();
+  if (rows.empty()) return RowsRevealed();
   for (size_t i = 0; i < rows.size(); ++i) {
     Tween& reveal = Grow(rows[i]->GetGraphic().GetTransform()).SetDelay(delayBetweenItemsAnim * i);
-    if (i + 1 == rows.size()) reveal.SetOnComplete({this, &RewardsPopup::ShowConfirmationButton});
+    if (i + 1 == rows.size()) reveal.SetOnComplete({this, &RewardsPopup::RowsRevealed});
   }
 }
 
-void RewardsPopup::ShowConfirmationButton() {
+void RewardsPopup::RowsRevealed() {
+  areRowsUp = true;
+  TryShowConfirmationButton();
+}
+
+void RewardsPopup::TryShowConfirmationButton() {
+  if (!isFrameUp || !areRowsUp) return;
   Grow(confirmationButton->GetTransform()).SetOnComplete({this, &RewardsPopup::AllowClosing});
 }
 
 void RewardsPopup::AllowClosing() {
   confirmationListener = confirmationButton->OnClick.Add(this, &RewardsPopup::ConfirmationButtonClicked);
-  isButtonUp = true;
-  TryEndAppearing();
-}
-
-void RewardsPopup::TryEndAppearing() {
-  if (isFrameUp && isButtonUp) PopupBase::AppearAnimationOver();
+  PopupBase::AppearAnimationOver();
 }
 
 Tween& RewardsPopup::Grow(Transform& _transform) const {

@@ -18,7 +18,8 @@ class UIToCameraWidthResizer;
 namespace Prototypes::MainMenu {
 
 // Shows what the player was given, row after row, and then a button to take it. The rows grow along with the frame, so
-// that it never shows empty. Nothing closes it before the frame and the button are both in place.
+// that it never shows empty; the button only once the frame stands still, so that a tap on it is never lost. Nothing
+// closes it before the button is in place.
 class RewardsPopup : public MainMenuPopup {
  public:
   struct Settings : SettingsBase {
@@ -39,9 +40,9 @@ class RewardsPopup : public MainMenuPopup {
 
  private:
   void RevealRows();
-  void ShowConfirmationButton();
+  void RowsRevealed();
+  void TryShowConfirmationButton();
   void AllowClosing();
-  void TryEndAppearing();
   Tween& Grow(Transform& _transform) const;
   void ReleaseRows();
 
@@ -56,7 +57,7 @@ class RewardsPopup : public MainMenuPopup {
   Settings settings;
   ListenerToken confirmationListener = ListenerToken::None;
   bool isFrameUp = false;
-  bool isButtonUp = false;
+  bool areRowsUp = false;
   BOOST_DESCRIBE_CLASS(RewardsPopup, (MainMenuPopup), (), (confirmationButton),
                        (itemsParent, itemPrefab, itemsLayoutGroup, contentLayoutGroup, itemsLayoutGroupWidthSetter,
                         itemScaleAnimationTime, delayBetweenItemsAnim))

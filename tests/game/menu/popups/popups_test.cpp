@@ -42,7 +42,7 @@ TEST_F(MenuPopupsTest, RewardsCloseOnlyOnceRevealedAndReuseTheirRows) {
   const auto framed = Coins("Lv.3");
   framed->CustomFrameIcon = Sprite::Load("art/ui/frame_epic");
   ShowRewards({framed, Coins("0"), nullptr, Coins("-5"), Coins("25"), Coins("12500")});
-  // The frame is up after 0.3 s, the last of the five rows only after 0.5 s, and the button 0.1 s after that.
+  // The frame is up after 0.3 s, the last of the five rows after 0.5 s, and the button 0.1 s after that.
   RunFor(0.45);
   EXPECT_GT(FindObject("RewardsPopup")
                 .GetComponentsInChildren<RewardsPopupItem>()[0]
