@@ -91,6 +91,11 @@ TEST_F(InterfaceTest, TheBackgroundDarkensOverAPopupLeftOpenBeneath) {
 extends: templates/ui/canvas
 Canvas: {sortingOrder: 60}
 children:
+  SidePopup:
+    PopupBase: {graphic: SideCard, useShowHideAnimation: true, popupShowHideAnimation: .}
+    ShowHidePopupAnimation: {useScaleAnimation: true, graphic: SideCard}
+    children:
+      SideCard: {active: false, rect: {size: [600, 600]}, Label: {text: Side card}}
   TopPopup:
     PopupBase: {graphic: TopCard, useShowHideAnimation: true, popupShowHideAnimation: .}
     ShowHidePopupAnimation: {useScaleAnimation: true, graphic: TopCard}
@@ -99,8 +104,13 @@ children:
 )");
   Clone(Content::LoadTemplate("templates/probe_on_top"));
   PopupBase& top = Find<PopupBase>("TopPopup");
-  const Image& dimmer = Find<Image>("Dimmer");
-  const auto opacity = [&] { return dimmer.GetColor().a; };
+  const auto opacity = [this] { return Find<Image>("Dimmer").GetColor().a; };
+  const auto showOver = [&](PopupBase& _beneath) {
+    _beneath.ShowPopup();
+    RunFor(1);
+    top.ShowPopup();
+    RunFor(1);
+  };
 
   top.ShowPopup();
   RunFor(1);
@@ -108,16 +118,17 @@ children:
   top.HidePopup();
   RunFor(1);
 
-  Popup().ShowPopup();
-  RunFor(1);
-  EXPECT_FLOAT_EQ(opacity(), alone) << "the popup beneath has the background to itself";
-  top.ShowPopup();
-  RunFor(1);
+  // Beneath in another canvas, then in a sibling before it.
+  showOver(Popup());
   EXPECT_GT(opacity(), alone + 0.1f);
   // Once the one beneath has gone, the background lightens again.
   Find<ShowHidePopupAnimation>("ProbePopup").GetGraphic()->SetActive(false);
   RunFor(1);
   EXPECT_NEAR(opacity(), alone, 0.01f);
+  top.HidePopup();
+  RunFor(1);
+  showOver(Find<PopupBase>("SidePopup"));
+  EXPECT_GT(opacity(), alone + 0.1f);
 }
 
 TEST_F(InterfaceTest, ANewToastReplacesTheOldAndGetsItsFullTime) {

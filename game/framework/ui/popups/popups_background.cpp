@@ -18,6 +18,14 @@ bool IsWithin(const Transform& _transform, const Transform& _ancestor) {
   return false;
 }
 
+// The child of `_ancestor` that holds `_transform`, or null.
+const Transform* FindBranch(const Transform& _transform, const Transform& _ancestor) {
+  for (const Transform* at = &_transform; at; at = at->GetParent().Get()) {
+    if (at->GetParent().Get() == &_ancestor) return at;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void PopupsBackground::OnCreate() {
@@ -36,14 +44,16 @@ void PopupsBackground::OnLateUpdate() {
   background->SetColor(background->GetColor() + (target - background->GetColor()) * share);
 }
 
-// A popup counts as beneath when its frame is shown and it is neither where the picture hangs nor around it.
+// A popup counts as beneath when its frame is shown, the picture does not hang inside it, and it is not in front of
+// the picture: elsewhere, or in a sibling before it.
 bool PopupsBackground::IsCoveringPopup() const {
-  const Ref<Transform> place = background->GetTransform().GetParent();
+  const Transform& picture = background->GetTransform();
+  const Ref<Transform> place = picture.GetParent();
   if (!place) return false;
   return std::ranges::any_of(ShowHidePopupAnimation::GetAll(), [&](const Ref<ShowHidePopupAnimation>& _popup) {
-    if (!_popup || !_popup->IsGraphicShown()) return false;
-    const Transform& popup = _popup->GetTransform();
-    return !IsWithin(popup, *place) && !IsWithin(*place, popup);
+    if (!_popup || !_popup->IsGraphicShown() || IsWithin(*place, _popup->GetTransform())) return false;
+    const Transform* branch = FindBranch(_popup->GetTransform(), *place);
+    return !branch || branch->GetSiblingIndex() < picture.GetSiblingIndex();
   });
 }
 
