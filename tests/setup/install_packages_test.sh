@@ -39,7 +39,7 @@ if [[ ! -e $FAKE/sudoer ]]; then echo "Sorry, user may not run sudo." >&2; exit 
 echo 0 >"$FAKE/uid"
 "$@"
 FAKE
-chmod +x "$work/bin/"* "$work/sudo"
+chmod +x "$work/bin/"{dpkg-query,apt-cache,apt-get,id} "$work/sudo"
 
 cat >"$work/tree/packages.txt" <<'EOF2'
 # A comment
