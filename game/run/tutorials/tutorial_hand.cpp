@@ -12,9 +12,9 @@ namespace {
 constexpr float TAP_INTERVAL = TutorialHand::CLICK_ANIM_TIME * TutorialHand::CLICK_ANIM_LOOPS_COUNT;
 // How far the hand reaches from its fingertip, in reference pixels.
 constexpr float HAND_DEPTH = 190;
-// How far into a target the fingertip goes, as a share of the target's height: little enough that the hand keeps the
-// target's label and picture clear.
-constexpr float TIP_DEPTH_SHARE = 0.12f;
+// How far into a target the fingertip goes, as a share of the target's height: little enough that the hand keeps a
+// button's label clear even at the top of a tap.
+constexpr float TIP_DEPTH_SHARE = 0.08f;
 
 struct Pointing {
   Vec2 tip;

@@ -43,15 +43,11 @@ TEST_F(MenuPopupsTest, RewardsCloseOnlyOnceRevealedAndReuseTheirRows) {
   framed->CustomFrameIcon = Sprite::Load("art/ui/frame_epic");
   ShowRewards({framed, Coins("0"), nullptr, Coins("-5"), Coins("25"), Coins("12500")});
   // The frame is up after 0.3 s, the last of the five rows after 0.5 s, and the button 0.1 s after that.
-  RunFor(0.45);
-  EXPECT_GT(FindObject("RewardsPopup")
-                .GetComponentsInChildren<RewardsPopupItem>()[0]
-                ->GetGraphic()
-                .GetTransform()
-                .GetLocalScale()
-                .x,
-            0.99f)
-      << "the first row grows along with the frame";
+  RunFor(0.15);
+  const auto revealing = FindObject("RewardsPopup").GetComponentsInChildren<RewardsPopupItem>();
+  EXPECT_FLOAT_EQ(revealing.at(0)->GetGraphic().GetTransform().GetLocalScale().x, 1)
+      << "the first row grows with the frame";
+  RunFor(0.3);
   Tap(BESIDE_THE_POPUP);
   EXPECT_EQ(exits, 0);
   RunFor(0.4);

@@ -149,6 +149,34 @@ TEST_F(TutorialsTest, TheHandLooksForItsTargetAgainOnlyWhenTheWindowChanges) {
   EXPECT_LT(glm::distance(hand.GetTransform().GetPosition(), Vec3(1140, 960, 0)), 0.1f);
 }
 
+TEST_F(TutorialsTest, TheHandTapsBesideALabelAndFromAboveWhereThereIsNoRoomBelow) {
+  LoadScene(R"(
+    children:
+      Screen:
+        extends: templates/ui/canvas
+        children:
+          Middle: {rect: {size: [520, 156]}, children: {Label: {rect: {size: [120, 60]}, Label: {text: OK}}}}
+          Foot: {rect: {anchor: bottom, size: [270, 200], at: [0, 100]}, children: {Label: {rect: {size: [200, 60], at: [0, -60]}, Label: {text: Kingdom}}}}
+          Hand: {extends: templates/tutorials/hand})");
+  TutorialHand& hand = Find<TutorialHand>("Hand");
+  const auto fingerBox = [&] { return UiOf(hand.GetHandGraphicsTransform().GetObject()).GetWorldRect(); };
+  const auto labelBox = [&](std::string_view _target) {
+    return UiOf(FindObject(_target).GetTransform().GetChildren().front()->GetObject()).GetWorldRect();
+  };
+
+  for (const char* target : {"Middle", "Foot"}) {
+    hand.ClickOnTarget(FindObject(target).GetTransform());
+    RunFor(TutorialHand::TO_CLICK_POSITION_MOVEMENT_TIME);
+    EXPECT_TRUE(UiOf(FindObject(target)).GetWorldRect().Contains(Vec2(hand.GetTransform().GetPosition()))) << target;
+    // Through both taps.
+    for (double tapping = 0; tapping < 0.2; tapping += FRAME_SECONDS) {
+      Step();
+      ASSERT_FALSE(fingerBox().Overlaps(labelBox(target))) << target << " after " << tapping << " s of tapping";
+    }
+  }
+  EXPECT_LT(hand.GetTransform().GetLocalScale().y, 0) << "at the foot of the screen the hand hangs from above";
+}
+
 TEST_F(TutorialsTest, ATapFinishesASentenceAndTheNextMovesOn) {
   LoadScene(
       R"(children: {Dialog: {extends: templates/tutorials/dialog, DialogController: {dialogsSentences: ["Žluťoučký kůň", Bye]}}})");
