@@ -6,6 +6,16 @@
 #include "platform/text/utf8.h"
 
 namespace engine {
+namespace {
+
+// Of the Latin letters that the fonts have; others stay as they are.
+char32_t ToCapital(char32_t _character) {
+  const bool isSmall = (_character >= U'a' && _character <= U'z') ||
+                       (_character >= U'\u00e0' && _character <= U'\u00fe' && _character != U'\u00f7');
+  return isSmall ? _character - 0x20 : _character;
+}
+
+}  // namespace
 
 // Whatever follows from the text; a new text starts a new one.
 struct Label::Cache {
@@ -90,7 +100,11 @@ float Label::GetGapX(size_t _index) const {
 
 Label::Cache& Label::GetCache() const {
   if (!cache) {
-    cache = std::make_unique<Cache>(Cache{TextLayout(richText ? ParseRichText(text) : ParsePlainText(text), font)});
+    std::vector<StyledCharacter> characters = richText ? ParseRichText(text) : ParsePlainText(text);
+    if (capitals) {
+      for (StyledCharacter& each : characters) each.character = ToCapital(each.character);
+    }
+    cache = std::make_unique<Cache>(Cache{TextLayout(characters, font)});
     cache->unwrappedWidth = cache->layout.Break(TextLayout::UNLIMITED).width;
   }
   return *cache;

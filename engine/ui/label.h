@@ -29,6 +29,7 @@ class Label : public Graphic {
   void SetShrinkToFit(bool _shrinkToFit) { shrinkToFit = _shrinkToFit; }
   // When false, tags show as they are written.
   void SetRichText(bool _richText);
+  bool HasCapitals() const { return capitals; }
   void SetOutline(float _width, const Color& _color);
 
   // Both are at the full font size: the widest line unwrapped, and the height when wrapped at the present width.
@@ -68,14 +69,15 @@ class Label : public Graphic {
   float minFontSize = 16;
   float lineSpacing = 1;
   bool richText = true;
+  bool capitals = false;  // Shows the letters as capitals, as titles are; the text keeps its own.
   // The outline's width and the drop of its shadow are shares of the font size, so they follow it.
   float outline = 0;
   float shadow = 0;
   Color outlineColor{0.165f, 0.129f, 0.251f};
   mutable std::unique_ptr<Cache> cache;
   BOOST_DESCRIBE_CLASS(Label, (Graphic), (), (),
-                       (text, font, fontSize, align, wrap, shrinkToFit, minFontSize, lineSpacing, richText, outline,
-                        shadow, outlineColor))
+                       (text, font, fontSize, align, wrap, shrinkToFit, minFontSize, lineSpacing, richText, capitals,
+                        outline, shadow, outlineColor))
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/runtime/main_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/screen_queries.h"
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
@@ -36,6 +37,15 @@ constexpr int RESHAPE_FRAMES = 2;
 
 std::string OnOneLine(std::string_view _text) {
   return platform::Join(platform::SplitNonEmpty(platform::ReplaceAll(_text, "\n", " "), " "), " ");
+}
+
+// A title shows its words in capitals, which the script need not write so.
+std::string AsShownBy(const ScreenItem& _label, std::string_view _text) {
+  std::string shown(_text);
+  const Ref<Label> label = _label.object->GetComponent<Label>();
+  if (!label || !label->HasCapitals()) return shown;
+  for (char& each : shown) each = static_cast<char>(std::toupper(static_cast<unsigned char>(each)));
+  return shown;
 }
 
 bool HoldsWords(std::string_view _text, std::string_view _words) {
@@ -153,8 +163,9 @@ void Driver::Logged(std::string_view _text, double _maxSeconds) {
 }
 
 bool Driver::IsShown(std::string_view _text) const {
-  return std::ranges::any_of(ScreenQueries::GetVisibleLabels(),
-                             [&](const ScreenItem& _label) { return HoldsWords(OnOneLine(_label.text), _text); });
+  return std::ranges::any_of(ScreenQueries::GetVisibleLabels(), [&](const ScreenItem& _label) {
+    return HoldsWords(OnOneLine(_label.text), AsShownBy(_label, _text));
+  });
 }
 
 std::optional<Vec2> Driver::FindTapPoint(std::string_view _target) const {
@@ -163,7 +174,7 @@ std::optional<Vec2> Driver::FindTapPoint(std::string_view _target) const {
   const std::vector<ScreenItem> labels = ScreenQueries::GetVisibleLabels();
   const auto addLabels = [&](auto _matches) {
     for (const ScreenItem& label : labels) {
-      if (_matches(OnOneLine(label.text), _target)) candidates.push_back(label.object.Get());
+      if (_matches(OnOneLine(label.text), AsShownBy(label, _target))) candidates.push_back(label.object.Get());
     }
   };
   for (const Object* object : World::GetActiveObjects()) {

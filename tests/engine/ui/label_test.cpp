@@ -73,6 +73,18 @@ TEST_F(LabelTest, FitsItsPreferredWidthAndShrinksRatherThanSplitAWord) {
   EXPECT_NEAR(label.GetTextRect().size.y, label.GetShownFontSize() * 2.3f, 0.1);
 }
 
+// A title shows its letters as capitals and keeps its colours; its text stays as written.
+TEST_F(LabelTest, ATitleShowsCapitals) {
+  LoadCanvas(
+      R"(Title: {rect: {size: [900, 100]}, Label: {text: "Paused <color=red>à la</color> 2x!", capitals: true}})");
+  Label& title = Find<Label>("Title");
+  EXPECT_EQ(title.GetPlainText(), "PAUSED À LA 2X!");
+  EXPECT_EQ(title.GetText(), "Paused <color=red>à la</color> 2x!");
+  const float width = title.GetPreferredWidth();
+  title.SetText("PAUSED <color=red>À LA</color> 2X!");
+  EXPECT_EQ(title.GetPreferredWidth(), width);
+}
+
 TEST_F(LabelTest, CapitalsAreDrawnCentredOnTheScreenAndInTheWorld) {
   LoadCanvas(R"(Text: {rect: {at: [100, 200]}, Label: {text: "<color=red>HEH</color>", fontSize: 150, outline: 0.1}})");
   EXPECT_LT(glm::distance(FindRed().Center(), Vec2(640, 1160)), 3);
