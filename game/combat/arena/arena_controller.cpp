@@ -1,8 +1,16 @@
 #include "game/combat/arena/arena_controller.h"
 
+#include "game/combat/world/cleared_ground.h"
 #include "game/combat/world/enemy_obstacle.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
+
+namespace {
+
+// The ground around each piece of a fence that nothing else may stand on.
+constexpr float PIECE_CLEARANCE = 0.7f;
+
+}  // namespace
 
 ArenaController::ArenaController(const ControllerSettings& _settings)
     : borderParent(Object::Create("Borders", _settings.EnvironmentParent).GetTransform()) {}
@@ -12,12 +20,18 @@ void ArenaController::CreateArena(BorderSettings& _settings) {
   borderController.SpawnBorder(_settings);
   borderType = _settings.GetBorderType();
   isArenaExist = true;
+  std::vector<ClearedGround::Circle> fence;
+  for (const Ref<Object>& piece : borderController.GetAllSpawnedObjects()) {
+    if (piece) fence.push_back({ToGround(piece->GetTransform().GetPosition()), PIECE_CLEARANCE});
+  }
+  ClearedGround::Claim(*this, std::move(fence));
   OnArenaCreated.Raise();
 }
 
 void ArenaController::DestroyArena() {
   borderController.DestroyAllBorders();
   isArenaExist = false;
+  ClearedGround::Release(*this);
 }
 
 void ArenaController::SetEnemyObstaclesAttackAllowed(bool _allowed) {

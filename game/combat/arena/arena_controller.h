@@ -4,8 +4,9 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-// Closes the player in for a boss fight, and opens the field again afterwards.
-class ArenaController {
+// Closes the player in for a boss fight, and opens the field again afterwards. The props of the land step aside from
+// the fence while it stands.
+class ArenaController : public Tracked {
  public:
   struct ControllerSettings {
     Ref<Transform> EnvironmentParent;

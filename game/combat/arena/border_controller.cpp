@@ -63,6 +63,14 @@ const std::vector<Ref<Object>>* BorderController::TryGetSpawnedBorderObjects(Bor
   return nullptr;
 }
 
+std::vector<Ref<Object>> BorderController::GetAllSpawnedObjects() const {
+  std::vector<Ref<Object>> pieces;
+  for (const auto& spawner : bordersSpawners) {
+    pieces.insert(pieces.end(), spawner->GetSpawnedObjects().begin(), spawner->GetSpawnedObjects().end());
+  }
+  return pieces;
+}
+
 void BorderController::DestroyAllBorders() {
   for (const auto& spawner : bordersSpawners) spawner->DestroyBorder();
 }

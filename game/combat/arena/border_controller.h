@@ -40,6 +40,8 @@ class BorderController {
   void SpawnBorder(const BorderSettings& _settings);
   // Null, with an error, when there are none.
   const std::vector<Ref<Object>>* TryGetSpawnedBorderObjects(BorderType _type) const;
+  // Of every shape, with nothing said when there are none.
+  std::vector<Ref<Object>> GetAllSpawnedObjects() const;
   void DestroyAllBorders();
 
  private:

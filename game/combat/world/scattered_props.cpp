@@ -4,8 +4,17 @@
 #include <random>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/world/cleared_ground.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
+
+namespace {
+
+constexpr float STEP_ASIDE_SECONDS = 0.25f;
+// Not quite nothing, so that no collider is ever made of zero size on the way.
+constexpr float SMALLEST_SHARE = 0.05f;
+
+}  // namespace
 
 void ScatteredProps::OnFirstFrame() {
   // The share of a plot in which its prop may stand; the rest keeps neighbours apart.
@@ -32,6 +41,32 @@ void ScatteredProps::OnFirstFrame() {
       prop.GetTransform().SetPosition(FromGround(position));
       const Ref<SpriteRenderer> picture = prop.GetComponentInChildren<SpriteRenderer>();
       if (picture && !group.sprites.empty()) picture->SetSprite(group.sprites[i % group.sprites.size()]);
+      placed.push_back({prop, position, group.reach, prop.GetTransform().GetLocalScale()});
+    }
+  }
+
+  ClearedGround::OnChanged.Add(this, &ScatteredProps::StepAsideFromClearedGround);
+  StepAsideFromClearedGround();
+}
+
+void ScatteredProps::StepAsideFromClearedGround() {
+  for (Placed& entry : placed) {
+    if (!entry.prop) continue;
+    const bool aside = ClearedGround::Covers(entry.foot, entry.reach);
+    if (aside == entry.isAside) continue;
+    entry.isAside = aside;
+
+    const Ref<Object> prop = entry.prop;
+    Transform& transform = prop->GetTransform();
+    if (aside) {
+      entry.tween
+          .Replace(Tweens::Scale(transform, entry.scale * SMALLEST_SHARE, STEP_ASIDE_SECONDS).SetEase(Ease::InBack))
+          .SetOnComplete({this, [prop] {
+                            if (prop) prop->SetActive(false);
+                          }});
+    } else {
+      prop->SetActive(true);
+      entry.tween.Replace(Tweens::Scale(transform, entry.scale, STEP_ASIDE_SECONDS).SetEase(Ease::OutBack));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/world/cleared_ground.h"
 #include "game/framework/effects/effects_helper.h"
 #include "game/run/portal/appear_from_portal_animation.h"
 #include "game/run/portal/close_portal_animation.h"
@@ -16,6 +17,7 @@ void PortalRotationAnimation::PlayAnimation(Ref<SpriteRenderer> _portalRenderer)
 void Portal::Init() {
   SetInsidePortalVisuals(true);
   SetColliderState(false);
+  ClearedGround::Claim(*this, {{ToGround(GetTransform().GetPosition()), groundClearance}});
 }
 
 void Portal::SetColliderState(bool _enabled) { portalCollider->SetEnabled(_enabled); }
@@ -40,6 +42,7 @@ void Portal::StartPlayerClosePortalSequence(Callback<> _onComplete) {
     SetInsidePortalVisuals(false);
     SetFinalBossPortalParticlesState(false);
     SetScreenOverlayState(false);
+    ClearedGround::Release(*this);
     _onComplete();
   };
   SetColliderState(true);

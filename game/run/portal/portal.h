@@ -26,7 +26,8 @@ class PortalRotationAnimation : public Tracked {
   TweenHolder tweenHolder;
 };
 
-// The hole in the sky that bosses and cages come out of, and that the player closes after the fight.
+// The hole in the sky that bosses and cages come out of, and that the player closes after the fight. While it is open,
+// the props of the land step aside from its mouth.
 class Portal : public Component {
  public:
   using Renderers = std::vector<Ref<Drawable>>;
@@ -53,9 +54,11 @@ class Portal : public Component {
   Ref<SpriteRenderer> finalBossScreenOverlayRenderer;
   PortalRotationAnimation portalRotationAnimation;
   TweenHolder screenOverlayHolder;
+  // The radius of the ground that it keeps clear, in world units.
+  float groundClearance = 0;
   BOOST_DESCRIBE_CLASS(Portal, (Component), (), (),
                        (appearFromPortalAnimation, closePortalAnimation, portalRenderer, portalCollider,
-                        finalBossPortalParticles, finalBossScreenOverlayRenderer))
+                        finalBossPortalParticles, finalBossScreenOverlayRenderer, groundClearance))
 };
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -90,6 +90,46 @@ TEST_F(WorldTest, AnArenaDividesItsSidesEvenlyAndRefusesAUnitOfZero) {
   EXPECT_EQ(CountLogged("attack allowed to False, spawned obstacles not found"), 1);
 }
 
+TEST_F(WorldTest, TheLandsPropsStepAsideFromAnArenasFenceUntilItIsTakenDown) {
+  Launch();
+  Lay("lands/forest");
+  Step(5);
+  std::vector<Ref<Object>> props;
+  for (const Transform* tile : Find<Transform>("Ground").GetChildren()) {
+    for (const Transform* child : tile->GetChildren()) {
+      if (child->GetName() != "Ground") props.push_back(child->GetObject());
+    }
+  }
+  const auto fence = [this] {
+    std::vector<Vec2> pieces;
+    for (const Transform* piece : Find<Transform>("Borders").GetChildren())
+      pieces.push_back(ToGround(piece->GetPosition()));
+    return pieces;
+  };
+  const auto nearest = [&](const Object& _prop) {
+    float distance = std::numeric_limits<float>::max();
+    for (const Vec2& piece : fence())
+      distance = std::min(distance, glm::distance(piece, ToGround(_prop.GetTransform().GetPosition())));
+    return distance;
+  };
+
+  ArenaController arena({});
+  arena.CreateArena(*Border("posts"));
+  RunFor(0.5);
+  int aside = 0;
+  for (const Ref<Object>& prop : props) {
+    if (!prop->IsActive())
+      ++aside;
+    else
+      EXPECT_GT(nearest(*prop), 1.2f) << prop->GetName();
+  }
+  EXPECT_GT(aside, 0);
+
+  arena.DestroyArena();
+  RunFor(0.5);
+  for (const Ref<Object>& prop : props) EXPECT_TRUE(prop->IsActive()) << prop->GetName();
+}
+
 TEST_F(WorldTest, ThornsHoldTheHeroInAndHurtButNotInAPauseOrOnceSwitchedOff) {
   Launch();
   ArenaController arena({});
