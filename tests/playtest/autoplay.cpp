@@ -68,7 +68,7 @@ std::optional<Vec2> FindBestAbility() {
 
 std::optional<Vec2> FindWayOn(const Driver& _driver) {
   if (const std::optional<Vec2> card = FindBestAbility()) return card;
-  for (const char* caption : {"Agree", "No thanks", "Continue"}) {
+  for (const char* caption : {"Agree", "No thanks", "Continue", "Keep watching"}) {
     if (const std::optional<Vec2> button = _driver.FindTapPoint(caption)) return button;
   }
   // Slides, dialogs and announcements take a tap anywhere; low down is clear of every button.
