@@ -29,9 +29,9 @@ class Random {
   }
 };
 
-// The chance of the services that run beside the game, such as telemetry samples and ad placements. It is kept apart
-// from Random so that they never move the game's numbers, and an ad cannot change a run. Until Random::Seed, every draw
-// comes from the system. Main thread only.
+// The chance of the services that run beside the game: the choice of ad, the A/B test, the player's ids and the
+// telemetry sample. It is kept apart from Random so that they never move the game's numbers, and an ad cannot change a
+// run. Until Random::Seed, every draw comes from the system. Main thread only.
 class ServiceRandom {
  public:
   static std::uint64_t Bits();

@@ -14,7 +14,7 @@ int NetworkOf(const std::shared_ptr<AdLocation>& _placement) { return _placement
 void SwapDrawnToFront(Placements& _candidates) {
   double total = 0;
   for (const auto& candidate : _candidates) total += candidate->fill_rate;
-  const double target = total * engine::Random::Range(0, 65535) / 65536;
+  const double target = total * engine::ServiceRandom::Range(0, 65535) / 65536;
   double reached = 0;
   for (auto& candidate : _candidates) {
     reached += candidate->fill_rate;

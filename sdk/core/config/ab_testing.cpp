@@ -19,7 +19,7 @@ bool RunsIn(const AppConfigABTest& _test, const std::string& _country) {
 // Each test takes its share in list order; the players left over get none.
 const AppConfigABTest* DrawTest() {
   constexpr int STEPS = 1 << 30;
-  const double draw = engine::Random::Range(0, STEPS) / static_cast<double>(STEPS);
+  const double draw = engine::ServiceRandom::Range(0, STEPS) / static_cast<double>(STEPS);
   double taken = 0;
   for (const std::optional<AppConfigABTest>& test : AppConfig::SettingsOrDefaults().ab_tests.tests) {
     if (!test || !RunsIn(*test, AppConfig::info().country)) continue;
@@ -46,7 +46,7 @@ void ABTesting::AssignTest() {
   if (!test || !test->variants || test->variants->empty()) return SetState(STATE_DISABLED);
 
   const std::vector<AppConfigABTestVariant>& variants = *test->variants;
-  const AppConfigABTestVariant& variant = variants[engine::Random::Range(0, static_cast<int>(variants.size()))];
+  const AppConfigABTestVariant& variant = variants[engine::ServiceRandom::Range(0, static_cast<int>(variants.size()))];
   testId = test->test_id;
   variantId = variant.variant_id;
   variantParameters = variant.parameters;

@@ -52,7 +52,7 @@ void ParentalGate::Show(engine::Ref<ParentalGateButtonLock> _lock) {
 }
 
 void ParentalGate::AskQuestion() {
-  const auto addend = [&] { return engine::Random::Range(min, std::max(min, max)); };
+  const auto addend = [&] { return engine::ServiceRandom::Range(min, std::max(min, max)); };
   const int val1 = addend();
   const int val2 = addend();
   result = val1 + val2;

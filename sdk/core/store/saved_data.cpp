@@ -78,7 +78,7 @@ std::filesystem::path ExchangeDataFolder() {
 std::string NewPlayerId() {
   constexpr std::string_view SYMBOLS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string id = platform::Clock::UtcNow().Format("fff");
-  while (id.size() < 16) id += SYMBOLS[engine::Random::Range(0, static_cast<int>(SYMBOLS.size()))];
+  while (id.size() < 16) id += SYMBOLS[engine::ServiceRandom::Range(0, static_cast<int>(SYMBOLS.size()))];
   return id;
 }
 
