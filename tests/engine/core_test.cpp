@@ -88,6 +88,24 @@ TEST(Random, IntegerRangesExcludeTheTop) {
   EXPECT_EQ(Random::Range(4, 4), 4);
 }
 
+TEST(Random, TheServicesDrawFromAStreamOfTheirOwnThatTheSeedRepeats) {
+  const auto game = [](int _serviceDraws) {
+    Random::Seed(7);
+    std::vector<std::uint64_t> drawn;
+    for (int i = 0; i < _serviceDraws; ++i) drawn.push_back(ServiceRandom::Bits());
+    for (int i = 0; i < 5; ++i) drawn.push_back(static_cast<std::uint64_t>(Random::Range(0, 1 << 30)));
+    return drawn;
+  };
+  const std::vector<std::uint64_t> alone = game(0);
+  const std::vector<std::uint64_t> withServices = game(3);
+  EXPECT_TRUE(std::equal(alone.begin(), alone.end(), withServices.begin() + 3)) << "the game's numbers moved";
+  EXPECT_EQ(withServices, game(3));
+  for (int i = 0; i < 100; ++i) {
+    const double fraction = ServiceRandom::Fraction();
+    EXPECT_TRUE(fraction >= 0 && fraction < 1) << fraction;
+  }
+}
+
 TEST(Math, TurnsAreClockwiseOnScreenAndZeroVectorsHarmless) {
   EXPECT_LT(SqrDistance(Euler(0, 90, 0) * FORWARD, RIGHT), 1e-9);
   EXPECT_LT(SqrDistance(Euler(90, 0, 0) * UP, FORWARD), 1e-9);
