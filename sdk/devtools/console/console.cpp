@@ -76,10 +76,23 @@ void Console::ShowHideButtons() {
   ShiftForTabs(buttons_enabled);
 }
 
-void Console::ShiftForTabs(bool _tabsShown) const {
-  for (const ConsoleShift& part : shifted_while_tabs_shown) {
-    if (part.rect)
-      part.rect->SetAnchoredPosition(part.rect->GetAnchoredPosition() + (_tabsShown ? 1.0f : -1.0f) * part.shift);
+void Console::ShiftForTabs(bool _tabsShown) {
+  for (ConsoleShift& part : shifted_while_tabs_shown) {
+    if (!part.rect) continue;
+    engine::UiTransform& rect = *part.rect;
+    if (!part.anchor) {
+      rect.SetAnchoredPosition(rect.GetAnchoredPosition() + (_tabsShown ? 1.0f : -1.0f) * part.shift);
+    } else if (_tabsShown && !part.authored) {
+      part.authored = {rect.GetAnchorMin(), rect.GetAnchorMax(), rect.GetPivot(), rect.GetAnchoredPosition()};
+      rect.SetAnchors(*part.anchor, *part.anchor);
+      rect.SetPivot(*part.anchor);
+      rect.SetAnchoredPosition(part.shift);
+    } else if (!_tabsShown && part.authored) {
+      rect.SetAnchors(part.authored->anchorMin, part.authored->anchorMax);
+      rect.SetPivot(part.authored->pivot);
+      rect.SetAnchoredPosition(part.authored->position);
+      part.authored.reset();
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,22 @@ class ContentStats;
 class ContentText;
 struct DebugLog;
 
-// A part of the console that stands elsewhere while the tab bar shows, since the bar and its pages hide the game.
+// A part of the console that stands elsewhere while the tab bar shows, since the bar and its pages hide the game:
+// moved by `shift`, or, given an `anchor`, held at that point of the screen with `shift` as its offset.
 struct ConsoleShift {
   engine::Ref<engine::UiTransform> rect;
   engine::Vec2 shift{0};
-  BOOST_DESCRIBE_CLASS(ConsoleShift, (), (rect, shift), (), ())
+  std::optional<engine::Vec2> anchor;
+
+  // Where content put it, while it is held at the anchor.
+  struct Placement {
+    engine::Vec2 anchorMin{0};
+    engine::Vec2 anchorMax{0};
+    engine::Vec2 pivot{0};
+    engine::Vec2 position{0};
+  };
+  std::optional<Placement> authored;
+  BOOST_DESCRIBE_CLASS(ConsoleShift, (), (rect, shift, anchor), (), ())
 };
 
 // The console's window: a bar of tab buttons, the pages of which at most one shows, and an indicator for warnings and
@@ -64,7 +76,7 @@ class Console : public engine::Component {
 
  private:
   void OnCreate() override;
-  void ShiftForTabs(bool _tabsShown) const;
+  void ShiftForTabs(bool _tabsShown);
 
   engine::Ref<engine::Image> warningImage;
   engine::Ref<engine::UiTransform> navigation_menu;
