@@ -58,7 +58,7 @@ struct ParameterValue {
 };
 
 struct LastStart {
-  double time;
+  Duration time;
   size_t variant;
 };
 

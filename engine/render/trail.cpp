@@ -26,7 +26,7 @@ void Trail::OnDisable() {
 }
 
 void Trail::OnLateUpdate() {
-  const auto isExpired = [&](double _timeLaid) { return Time::Now() - _timeLaid > lifetime; };
+  const auto isExpired = [&](Duration _timeLaid) { return Time::Now() - _timeLaid > Duration(lifetime); };
   const auto expired = std::ranges::partition_point(timesLaid, isExpired) - timesLaid.begin();
   points.erase(points.begin(), points.begin() + expired);
   timesLaid.erase(timesLaid.begin(), timesLaid.begin() + expired);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/duration.h"
 #include "engine/render/ribbon.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class Trail : public Ribbon {
   float lifetime = 0.3f;
   float pointSpacing = 0.1f;
   std::vector<Vec3> points;
-  std::vector<double> timesLaid;
+  std::vector<Duration> timesLaid;
   std::optional<Vec3> lastLaid;  // Outlasts the point, so that standing still lays no new ones.
   BOOST_DESCRIBE_CLASS(Trail, (Ribbon), (), (), (lifetime, pointSpacing))
 };

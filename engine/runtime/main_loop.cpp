@@ -23,6 +23,7 @@ constexpr double LONE_FRAME_SECONDS = 1.0 / 60;
 
 std::optional<double> lastStepRealTime;
 std::optional<double> lastFrameRealTime;
+Duration lastFrameRealClock;
 double physicsBacklog = 0;
 Callback<> modal;
 
@@ -69,15 +70,21 @@ void MainLoop::Step(const std::function<void()>& _draw) {
 
 void MainLoop::BeginFrame(double _realNow, double _sinceLastStep) {
   const double delta = std::min<double>(_sinceLastStep, Time::MAX_DELTA);
-  Time::now += delta;
+  const Duration before = std::exchange(Time::now, Duration(Time::seconds += delta));
+  Time::step = Time::now - before;
   Time::delta = static_cast<float>(delta);
   Time::realDelta = static_cast<float>(lastFrameRealTime ? _realNow - *lastFrameRealTime : delta);
+  // Rounded readings, subtracted, so that the steps add up without drift.
+  const Duration realClock = _realNow;
+  Time::realStep = lastFrameRealTime ? realClock - lastFrameRealClock : Duration(delta);
   ++Time::frameNumber;
   lastFrameRealTime = _realNow;
+  lastFrameRealClock = realClock;
 }
 
 void MainLoop::RunPhysics() {
   const float frameDelta = std::exchange(Time::delta, Time::PHYSICS_STEP);
+  const Duration frameStep = std::exchange(Time::step, Duration(Time::PHYSICS_STEP));
   for (physicsBacklog += frameDelta; physicsBacklog >= Time::PHYSICS_STEP; physicsBacklog -= Time::PHYSICS_STEP) {
     Physics::BeginStep();
     World::RunPhysicsStep();
@@ -85,6 +92,7 @@ void MainLoop::RunPhysics() {
   }
   Physics::Interpolate(static_cast<float>(physicsBacklog / Time::PHYSICS_STEP));
   Time::delta = frameDelta;
+  Time::step = frameStep;
 }
 
 void MainLoop::SetInBackground(bool _inBackground) {

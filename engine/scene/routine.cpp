@@ -52,14 +52,14 @@ class RunningRoutine : public Tracked {
   }
 
  private:
-  double ReadClock() const { return kind == Wait::Kind::RealSeconds ? Time::Real() : Time::Now(); }
+  Duration ReadClock() const { return kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now(); }
 
   const Component* owner;
   std::optional<Routine> routine;
   std::coroutine_handle<> innermost;
   Wait::Kind kind = Wait::Kind::GameSeconds;
   std::int64_t since = 0;  // The frame, or the end-of-frame pass, in which the wait began.
-  double dueTime = 0;
+  Duration dueTime;
   bool isOnStack = false;
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/duration.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -15,16 +16,17 @@ class RunningRoutine;
 struct Wait {
   enum class Kind { GameSeconds, RealSeconds, EndOfFrame };
 
-  // Each of these resumes on a later frame, between the updates and the late updates, even after 0 seconds.
-  static Wait Seconds(double _seconds) { return {Kind::GameSeconds, _seconds}; }
-  static Wait RealSeconds(double _seconds) { return {Kind::RealSeconds, _seconds}; }
+  // Each of these resumes on the first later frame whose clock has reached the end, between the updates and the late
+  // updates; so even a wait of 0 s, or one shorter than a frame, takes a frame.
+  static Wait Seconds(Duration _seconds) { return {Kind::GameSeconds, _seconds}; }
+  static Wait RealSeconds(Duration _seconds) { return {Kind::RealSeconds, _seconds}; }
   static Wait NextFrame() { return Seconds(0); }
 
   // Resumes once this frame has been drawn.
   static Wait EndOfFrame() { return {Kind::EndOfFrame, 0}; }
 
   Kind kind;
-  double seconds;
+  Duration seconds;
 };
 
 // Work that spans frames, written as a coroutine and run by Component::StartRoutine. Take parameters by value, and

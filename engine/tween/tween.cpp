@@ -68,7 +68,7 @@ Tween& Tween::SetEase(Curve _curve) {
 }
 
 Tween& Tween::SetDelay(float _seconds) {
-  elapsed = -std::max(_seconds, 0.0f);
+  elapsed = -Duration(std::max(_seconds, 0.0f));
   return *this;
 }
 
@@ -107,12 +107,12 @@ void Tween::Complete() {
   completion();
 }
 
-void Tween::Advance(float _seconds) {
-  elapsed += _seconds;
-  if (elapsed < 0) return;
+void Tween::Advance(Duration _step) {
+  elapsed += _step;
+  if (elapsed < Duration()) return;
   if (roundTrips != ENDLESS && elapsed >= duration * std::max(1, 2 * roundTrips)) return Complete();
 
-  const double legs = duration > 0 ? std::fmod(elapsed / duration, 2) : 1;
+  const double legs = duration.IsPositive() ? std::fmod(Fraction(elapsed, duration), 2) : 1;
   Apply(static_cast<float>(legs <= 1 ? legs : 2 - legs));
 }
 
@@ -190,7 +190,7 @@ void Tweens::CancelAll(Owner _owner) {
 void Tweens::Update() {
   // A tween that a completion starts makes its first move on the next frame.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (tweens[i]->IsLive() && !tweens[i]->isPaused) tweens[i]->Advance(Time::Delta());
+    if (tweens[i]->IsLive() && !tweens[i]->isPaused) tweens[i]->Advance(Time::Step());
   }
   std::erase_if(tweens, [](const auto& _tween) { return !_tween->IsLive(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
+#include "engine/core/duration.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
@@ -51,18 +52,18 @@ class Tween : public Tracked {
   friend class Tweens;
 
   bool IsLive() const { return GetHandle().IsAlive() && owner.IsAlive(); }
-  void Advance(float _seconds);
+  void Advance(Duration _step);
   void Apply(float _progress);
 
   int id;
   Owner owner;
-  float duration;
+  Duration duration;
   std::function<void(float)> apply;
   Callback<> onComplete;
   std::vector<Callback<>> stepsInFront;  // The last put in front runs first.
   Ease ease = Ease::Linear;
   Curve curve;
-  double elapsed = 0;  // Negative during the delay.
+  Duration elapsed;  // Negative during the delay.
   int roundTrips = 0;
   bool isPaused = false;
 };

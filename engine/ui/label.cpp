@@ -64,6 +64,10 @@ void Label::SetRichText(bool _richText) {
   if (std::exchange(richText, _richText) != _richText) cache.reset();
 }
 
+void Label::SetBold(bool _bold) {
+  if (std::exchange(bold, _bold) != _bold) cache.reset();
+}
+
 void Label::SetOutline(float _width, const Color& _color) {
   outline = _width;
   outlineColor = _color;
@@ -101,8 +105,9 @@ float Label::GetGapX(size_t _index) const {
 Label::Cache& Label::GetCache() const {
   if (!cache) {
     std::vector<StyledCharacter> characters = richText ? ParseRichText(text) : ParsePlainText(text);
-    if (capitals) {
-      for (StyledCharacter& each : characters) each.character = ToCapital(each.character);
+    for (StyledCharacter& each : characters) {
+      if (capitals) each.character = ToCapital(each.character);
+      each.isBold = each.isBold || bold;
     }
     cache = std::make_unique<Cache>(Cache{TextLayout(characters, font)});
     cache->unwrappedWidth = cache->layout.Break(TextLayout::UNLIMITED).width;

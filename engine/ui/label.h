@@ -30,6 +30,8 @@ class Label : public Graphic {
   // When false, tags show as they are written.
   void SetRichText(bool _richText);
   bool HasCapitals() const { return capitals; }
+  // All of it, as if it were inside <b>.
+  void SetBold(bool _bold);
   void SetOutline(float _width, const Color& _color);
 
   // Both are at the full font size: the widest line unwrapped, and the height when wrapped at the present width.
@@ -70,6 +72,7 @@ class Label : public Graphic {
   float lineSpacing = 1;
   bool richText = true;
   bool capitals = false;  // Shows the letters as capitals, as titles are; the text keeps its own.
+  bool bold = false;
   // The outline's width and the drop of its shadow are shares of the font size, so they follow it.
   float outline = 0;
   float shadow = 0;
@@ -77,7 +80,7 @@ class Label : public Graphic {
   mutable std::unique_ptr<Cache> cache;
   BOOST_DESCRIBE_CLASS(Label, (Graphic), (), (),
                        (text, font, fontSize, align, wrap, shrinkToFit, minFontSize, lineSpacing, richText, capitals,
-                        outline, shadow, outlineColor))
+                        bold, outline, shadow, outlineColor))
 };
 
 }  // namespace engine

@@ -68,7 +68,7 @@ class StoreEndurance : public PlayEndurance {
         const auto found = _file.find(_key);
         return _inMemory(_key) == (found == _file.end() ? std::nullopt : std::optional(found->second));
       });
-      const double now = engine::Time::Now();
+      const double now = engine::Time::Now().Seconds();
       if (matches) matchedAt = now;
       worst = std::max(worst, now - matchedAt);
     }

@@ -147,7 +147,7 @@ TEST_F(SceneTest, RoutinesRunAtOnceAndDieWithTheirObjectsSwitch) {
 
 TEST_F(SceneTest, GameTimeStandsStillInTheBackgroundAndBehindAModalLayer) {
   LoadRunning("children: {A: {Probe: {}}}");
-  const double start = Time::Now();
+  const double start = Time::Now().Seconds();
   MainLoop::SetInBackground(false);
   MainLoop::SetInBackground(true);
   RunFor(5);
@@ -160,7 +160,7 @@ TEST_F(SceneTest, GameTimeStandsStillInTheBackgroundAndBehindAModalLayer) {
 
   EXPECT_EQ(TakeJournal(), "A.pause A.resume ");
   EXPECT_EQ(modalFrames, 300);
-  EXPECT_NEAR(Time::Now() - start, FRAME_SECONDS, 1e-4);
+  EXPECT_NEAR(Time::Now().Seconds() - start, FRAME_SECONDS, 1e-4);
   EXPECT_NEAR(Time::RealDelta(), 10, 0.1);
 
   platform::Clock::Advance(9);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/duration.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class Pilot {
   std::optional<engine::Vec2> nearestEnemy;
 
   double errandSeconds = 0;
-  double nextCheckTime = 0;
+  engine::Duration nextCheckTime;
   engine::Vec2 checkedPlace{0};
   bool isStuck = false;
   float side = 1;

@@ -30,16 +30,16 @@ Simulation::~Simulation() { Expire(); }
 void Simulation::Step(int _frames) {
   for (int i = 0; i < _frames; ++i) {
     platform::Task::WaitForAll(BACKGROUND_PATIENCE_SECONDS);
-    platform::Clock::Advance(FRAME_SECONDS);
+    platform::Clock::Advance(frameSeconds);
     MainLoop::Step();
     OnFrameDone();
   }
 }
 
-void Simulation::RunFor(double _seconds) { Step(RoundToInt(_seconds / FRAME_SECONDS)); }
+void Simulation::RunFor(double _seconds) { Step(RoundToInt(_seconds / frameSeconds)); }
 
 bool Simulation::RunUntil(const std::function<bool()>& _isDone, double _maxSeconds) {
-  for (int frames = RoundToInt(_maxSeconds / FRAME_SECONDS); !_isDone(); --frames) {
+  for (int frames = RoundToInt(_maxSeconds / frameSeconds); !_isDone(); --frames) {
     if (frames <= 0) return false;
     Step();
   }

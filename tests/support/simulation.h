@@ -17,6 +17,8 @@ class Simulation : public engine::Tracked {
   Simulation();
   ~Simulation() override;
 
+  // Each frame lasts FRAME_SECONDS unless told otherwise.
+  void SetFrameRate(int _framesPerSecond) { frameSeconds = 1.0 / _framesPerSecond; }
   void Step(int _frames = 1);
   void RunFor(double _seconds);
   // False when the time runs out first.
@@ -49,4 +51,5 @@ class Simulation : public engine::Tracked {
 
   std::vector<std::string> logged;
   std::vector<std::string> exceptions;
+  double frameSeconds = FRAME_SECONDS;
 };

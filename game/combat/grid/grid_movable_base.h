@@ -66,7 +66,7 @@ class GridMovableBase : public PausableBase, public IGridMovable {
   float knockbackPower = 10;
   Vec3 knockbackDirection{0};
   // A deadline, so that it also passes while the walker is pooled.
-  double knockbackEndTime = 0;
+  Duration knockbackEndTime;
   std::vector<Ref<Transform>> nearbyObstacles;
   Vec3 lastCalculatedVelocity{0};
   Timer directionUpdateTimer;

@@ -89,7 +89,7 @@ class GridMovementSystem : public Component {
   Movables nearbyMovables;
   const GridCellsHolder* gridCellsHolder = nullptr;
   std::shared_ptr<const OptimizationSettings> optimizationSettings;
-  double nextCellsUpdateTime = 0;
+  Duration nextCellsUpdateTime;
   bool isRefreshSpread = false;
   RoutineHandle movablesCellsUpdateCoroutine;
   BOOST_DESCRIBE_CLASS(GridMovementSystem, (Component), (), (), ())

@@ -20,7 +20,7 @@ class AvgHeading {
  private:
   std::array<Vec3, SAMPLE_SIZE> m_samples;
   Vec3 m_avgHeading{0};
-  float m_timer = 0;
+  Duration m_timer;
   int m_id = 0;  // The sample to be replaced next.
 };
 

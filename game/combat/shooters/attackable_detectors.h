@@ -37,7 +37,7 @@ class ClosestEnemyDetector : public IAttackableDetector {
   float enemyDetectionInterval;
   Ref<Enemy> lastClosestEnemy;
   Vec3 lastEnemyDetectionPosition{0};
-  double lastTimeDetected = 0;
+  Duration lastTimeDetected;
 };
 
 // The enemies' detector: it always answers with the hero.

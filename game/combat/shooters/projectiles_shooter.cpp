@@ -40,7 +40,7 @@ void ProjectilesShooter::UpdateNextAttackTimer() {
 void ProjectilesShooter::SetPauseState(bool _paused) {
   if (std::exchange(isPaused, _paused) == _paused) return;
   if (_paused) {
-    timeToAddAfterPause = std::max(nextAttackTime - Time::Now(), 0.0);
+    timeToAddAfterPause = std::max(nextAttackTime - Time::Now(), Duration());
   } else {
     nextAttackTime = Time::Now() + timeToAddAfterPause;
   }

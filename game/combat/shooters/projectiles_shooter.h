@@ -54,7 +54,7 @@ class ProjectilesShooter : public PausableBase {
   void StartVolley(std::function<void(int)> _shoot);
 
   std::optional<Settings> settings;
-  double nextAttackTime = 0;
+  Duration nextAttackTime;
   RoutineHandle watchedVolley;
 
  private:
@@ -66,7 +66,7 @@ class ProjectilesShooter : public PausableBase {
   bool containsDefaultSettings = false;
   Settings defaultSettings;
   AttackableDetectorSettings defaultAttackableDetectorSettings;
-  double timeToAddAfterPause = 0;
+  Duration timeToAddAfterPause;
   BOOST_DESCRIBE_CLASS(ProjectilesShooter, (PausableBase), (), (),
                        (autoInitialize, autoShooting, containsDefaultSettings, defaultSettings,
                         defaultAttackableDetectorSettings))

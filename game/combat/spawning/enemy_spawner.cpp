@@ -49,18 +49,18 @@ void EnemySpawner::OnDisable() {
 
 void EnemySpawner::OnUpdate() {
   if (isPaused || !placer) return;
-  enemyspawnTimer += Time::Delta();
-  enemyWaveSpawnTimer += Time::Delta();
+  enemyspawnTimer += Time::Step();
+  enemyWaveSpawnTimer += Time::Step();
   if (enemyWaveSpawnTimer > enemyWaveSpawnInterval) SpawnWave();
   if (enemyspawnTimer > enemySpawnInterval) {
     GetEnemy(enemyPrefab).GetTransform().SetPosition(placer->GetPositionOutsideCameraView());
-    enemyspawnTimer = 0;
+    enemyspawnTimer = {};
   }
 }
 
 void EnemySpawner::SpawnWave() {
   placer->Spawn(enemyWaveSize, enemyPrefab);
-  enemyspawnTimer = enemyWaveSpawnTimer = 0;
+  enemyspawnTimer = enemyWaveSpawnTimer = {};
   enemyWaveSize = std::min(std::max(enemyWaveSize + WAVE_GROWTH, MIN_WAVE_SIZE), enemyWaveMaxSize);
   enemySpawnInterval = std::min(std::max(enemySpawnInterval - INTERVAL_CUT, enemySpawnMinInterval), MAX_INTERVAL);
 }

@@ -28,8 +28,8 @@ class EnemySpawner : public PausableBase {
 
   std::optional<EnemyGroupSpawner> placer;
   // Seconds since the last single spawn and the last wave.
-  float enemyspawnTimer = 0;
-  float enemyWaveSpawnTimer = 0;
+  Duration enemyspawnTimer;
+  Duration enemyWaveSpawnTimer;
   BOOST_DESCRIBE_CLASS(EnemySpawner, (PausableBase), (), (),
                        (enemyPrefab, enemySpawnInterval, enemySpawnMinInterval, enemyWaveSpawnInterval, enemyWaveSize,
                         enemyWaveMaxSize))

@@ -24,7 +24,7 @@ void PausableTrail::SetPauseState(bool _pauseState) {
     return;
   }
   // The longer life is for the points from before the pause, and can end once they are all gone.
-  trailRenderer->SetLifetime(originalTrailTime + static_cast<float>(Time::Now() - pauseTime));
+  trailRenderer->SetLifetime(originalTrailTime + static_cast<float>((Time::Now() - pauseTime).Seconds()));
   const auto restore = [this] {
     if (trailRenderer) trailRenderer->SetLifetime(originalTrailTime);
   };

@@ -22,7 +22,7 @@ class PausableTrail : public PausableBase {
  private:
   bool isTrailPaused = false;
   float originalTrailTime = 0;
-  double pauseTime = 0;
+  Duration pauseTime;
   RoutineHandle setOriginalTrailTimeCoroutine;
   BOOST_DESCRIBE_CLASS(PausableTrail, (PausableBase), (), (trailRenderer), ())
 };

@@ -33,8 +33,10 @@ void TrailFadeOut::OnCreate() {
 void TrailFadeOut::OnUpdate() {
   if (!isPlaying) return;
   if (fadeTimer >= fadeDuration) return AnimationCompleted();
-  fadeTimer += Time::Delta();
-  if (trailRenderer) trailRenderer->SetGradient(originalGradient.Faded(Clamp01(1 - fadeTimer / fadeDuration)));
+  fadeTimer += Time::Step();
+  if (trailRenderer)
+    trailRenderer->SetGradient(
+        originalGradient.Faded(Clamp01(static_cast<float>(1 - Fraction(fadeTimer, fadeDuration)))));
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -26,7 +26,7 @@ class TrailFadeOut : public Component {
   float fadeDuration = 0;
   Gradient originalGradient;
   Callback<> onComplete;
-  float fadeTimer = 0;
+  Duration fadeTimer;
   bool isPlaying = false;
   BOOST_DESCRIBE_CLASS(TrailFadeOut, (Component), (), (), (trailRenderer, fadeDuration))
 };

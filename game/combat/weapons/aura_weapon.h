@@ -33,7 +33,7 @@ class GarlicProjectileShooter : public ProjectilesShooter {
   void DetectEnemies();
   void EnemyDied(Enemy& _enemy);
 
-  std::unordered_map<Ref<IAttackable>, double> enemiesAttackedTimeDictionary;
+  std::unordered_map<Ref<IAttackable>, Duration> enemiesAttackedTimeDictionary;
   std::vector<GridCell*> cellToUseForDetection;
   std::vector<Ref<IAttackable>> detectedEnemies;
   bool useDebugMode = false;

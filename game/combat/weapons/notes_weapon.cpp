@@ -20,7 +20,7 @@ void FluteProjectile::Shoot(std::shared_ptr<ProjectileSettings> _settings) {
 void FluteProjectile::OnUpdate() {
   AbilitiesProjectilesBase::OnUpdate();
   if (!IsFlying()) return;
-  m_lifetimer -= Time::Delta();
+  m_lifetimer -= Time::Step();
   if (m_lifetimer < 0) DeactivateProjectile();
 }
 

@@ -26,7 +26,7 @@ class FluteProjectile : public AbilitiesProjectilesBase {
   float m_lifetime = 0.5f;
   float m_radius = 1;
   float m_angle = 0;
-  float m_lifetimer = 0;
+  Duration m_lifetimer;
   BOOST_DESCRIBE_CLASS(FluteProjectile, (AbilitiesProjectilesBase), (), (), (spriteRenderers, m_frequency, m_lifetime))
 };
 

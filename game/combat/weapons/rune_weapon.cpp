@@ -26,7 +26,7 @@ void RunetracerProjectile::SetPauseState(bool _paused) {
 void RunetracerProjectile::MoveProjectile() {
   AbilitiesProjectilesBase::MoveProjectile();
   spriteRenderer->GetTransform().Rotate(-FORWARD * glm::degrees(angularVelocity) * Time::Delta());
-  movementTime += Time::Delta();
+  movementTime += Time::Step();
   if (movementTime >= settings->Duration) DeactivateProjectile();
 }
 

@@ -29,7 +29,7 @@ class RunetracerProjectile : public AbilitiesProjectilesBase {
   Ref<Trail> trailRenderer;
   Ref<TrailFadeOut> trailFadeOut;
   float angularVelocity = 4 * PI;  // Of the picture, in radians a second.
-  float movementTime = 0;
+  Duration movementTime;
   Timer outOfScreenDetectionTimer;
   bool isDeactivating = false;
   BOOST_DESCRIBE_CLASS(RunetracerProjectile, (AbilitiesProjectilesBase), (), (),

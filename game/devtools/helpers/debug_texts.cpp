@@ -12,13 +12,8 @@ namespace Prototypes {
 void FPSLogger::OnFirstFrame() { GetObject().SetActive(Config::DEBUG); }
 
 void FPSLogger::OnUpdate() {
-  ++frameCount;
-  deltaTime += TimeUtils::GetCappedUnscaledDeltaTime();
-  if (const float window = 1 / fpsUpdateRate; deltaTime > window) {
-    fps = static_cast<float>(std::exchange(frameCount, 0)) / deltaTime;
-    deltaTime -= window;
-  }
-  if (fpsText) fpsText->SetText(fmt::format("{:.7g}", fps));
+  fps.Add(TimeUtils::GetCappedUnscaledStep(), 1 / fpsUpdateRate);
+  if (fpsText) fpsText->SetText(fmt::format("{:.7g}", fps.fps));
 }
 
 }  // namespace Prototypes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/foundation.h"
+#include "sdk/core/analytics/fps_tracker_controller.h"
 
 namespace engine {
 class Label;
@@ -12,7 +13,7 @@ namespace Prototypes {
 // Shows the frame rate.
 class FPSLogger : public Component {
  public:
-  float GetFps() const { return fps; }
+  float GetFps() const { return fps.fps; }
 
  private:
   void OnFirstFrame() override;
@@ -22,10 +23,7 @@ class FPSLogger : public Component {
   // Readings a second.
   float fpsUpdateRate = 1;
 
-  float fps = 0;
-  // The seconds and frames of the present window.
-  float deltaTime = 0;
-  int frameCount = 0;
+  sdk::FrameRateWindow fps;
   BOOST_DESCRIBE_CLASS(FPSLogger, (Component), (), (), (fpsText, fpsUpdateRate))
 };
 

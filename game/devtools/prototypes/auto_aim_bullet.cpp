@@ -27,12 +27,12 @@ void AutoAimBullet::Shoot(Transform& _origin, Component& _target) {
 }
 
 void AutoAimBullet::OnUpdate() {
-  if (timer <= 0) {
+  if (!timer.IsPositive()) {
     if (shot) GetObject().Destroy();
     return;
   }
-  timer -= Time::Delta();
-  const float faded = 1 - timer / duration;
+  timer -= Time::Step();
+  const auto faded = static_cast<float>(1 - Fraction(timer, duration));
   lr->SetStartColor(Lerp(startColor, startColor.WithAlpha(0), faded));
   lr->SetEndColor(Lerp(endColor, endColor.WithAlpha(0), faded));
   if (m_origin) lr->SetPoint(0, m_origin->GetPosition());

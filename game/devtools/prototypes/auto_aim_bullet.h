@@ -24,7 +24,7 @@ class AutoAimBullet : public Component {
   float duration = 0.3f;
 
   // The seconds that are left of the fade.
-  float timer = 0;
+  Duration timer;
   bool shot = false;
   Color startColor;
   Color endColor;

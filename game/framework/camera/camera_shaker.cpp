@@ -22,10 +22,10 @@ void CameraShaker::ForceStopShake() {
 Routine CameraShaker::RunShake(float _duration, float _magnitude) {
   SetOtherComponentsEnabled(false);
   m_originalLocalPos = GetTransform().GetLocalPosition();
-  for (float elapsed = 0; elapsed < _duration;) {
+  for (Duration elapsed; elapsed < Duration(_duration);) {
     const Vec3 jolt{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)};
     GetTransform().SetLocalPosition(m_originalLocalPos + jolt * _magnitude);
-    elapsed += Time::Delta();
+    elapsed += Time::Step();
     co_await Wait::NextFrame();
   }
   Settle();

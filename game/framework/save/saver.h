@@ -81,7 +81,7 @@ class AutoSaveSaver : public SaverBase, public IUpdatable {
   void UpdateAutoSaveTimer() { nextAutoSaveTime = Time::Now() + AUTO_SAVE_INTERVAL; }
 
   const double AUTO_SAVE_INTERVAL;
-  double nextAutoSaveTime = 0;
+  Duration nextAutoSaveTime;
 };
 
 }  // namespace Prototypes

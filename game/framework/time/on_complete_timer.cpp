@@ -12,7 +12,7 @@ void OnCompletePausableTimer::ReturnToPool() {
   MainFactory::MakeClassProductFree(*this);
 }
 
-TimerHandle OnCompleteTimerController::RunTimer(double _time, Callback<> _onComplete) {
+TimerHandle OnCompleteTimerController::RunTimer(Duration _time, Callback<> _onComplete) {
   return StartTimer(MainFactory::GetClassProduct<OnCompleteTimer>(), _time, std::move(_onComplete));
 }
 
@@ -20,7 +20,7 @@ TimerHandle OnCompleteTimerController::RunTimer(platform::DateTime _dateTime, Ca
   return RunTimer((_dateTime - platform::Clock::LocalNow()).TotalSeconds(), std::move(_onComplete));
 }
 
-TimerHandle OnCompleteTimerController::RunPausableTimer(double _time, Callback<> _onComplete,
+TimerHandle OnCompleteTimerController::RunPausableTimer(Duration _time, Callback<> _onComplete,
                                                         std::string _debugIdentifier) {
   auto& timer = MainFactory::GetClassProduct<OnCompletePausableTimer>();
   timer.TryAddToPauser();
@@ -32,7 +32,7 @@ void OnCompleteTimerController::StopTimer(TimerHandle _timer) {
   if (_timer.IsRunning()) Instance().MakeTimerFree(*_timer.timer);
 }
 
-TimerHandle OnCompleteTimerController::StartTimer(OnCompleteTimer& _timer, double _time, Callback<> _onComplete) {
+TimerHandle OnCompleteTimerController::StartTimer(OnCompleteTimer& _timer, Duration _time, Callback<> _onComplete) {
   static std::uint64_t lastRunId = 0;
   _timer.timer.WaitFor(_time);
   _timer.hadCallback = static_cast<bool>(_onComplete);

@@ -65,13 +65,13 @@ class TimerHandle {
 // dropped with its callback's owner.
 class OnCompleteTimerController : public UtilityBase<OnCompleteTimerController> {
  public:
-  TimerHandle RunTimer(double _time, Callback<> _onComplete);
+  TimerHandle RunTimer(Duration _time, Callback<> _onComplete);
   // Until the device's local clock reads `_dateTime`.
   TimerHandle RunTimer(platform::DateTime _dateTime, Callback<> _onComplete);
 
   // Stands still during the pauses that begin after its start. One started during a pause counts through that pause,
   // which the menu relies on: it runs with the last run's pause still on.
-  TimerHandle RunPausableTimer(double _time, Callback<> _onComplete, std::string _debugIdentifier = {});
+  TimerHandle RunPausableTimer(Duration _time, Callback<> _onComplete, std::string _debugIdentifier = {});
 
   // Without the callback. Does nothing for a run that has ended, and never creates the controller.
   static void StopTimer(TimerHandle _timer);
@@ -80,7 +80,7 @@ class OnCompleteTimerController : public UtilityBase<OnCompleteTimerController> 
   void OnLateUpdate() override;
   void OnDestroy() override;
 
-  TimerHandle StartTimer(OnCompleteTimer& _timer, double _time, Callback<> _onComplete);
+  TimerHandle StartTimer(OnCompleteTimer& _timer, Duration _time, Callback<> _onComplete);
   void MakeTimerFree(OnCompleteTimer& _timer);
 
   std::vector<OnCompleteTimer*> activeTimers;

@@ -8,7 +8,7 @@ void PausableStopwatch::Init(const SettingsBase& _settingsBase) {
 }
 
 void PausableStopwatch::Update() {
-  if (!isPaused && updateAllowed) time += Time::Delta();
+  if (!isPaused && updateAllowed) time += Time::Step();
 }
 
 void ReversedTimer::SetTime(float _newTime) {
@@ -18,10 +18,10 @@ void ReversedTimer::SetTime(float _newTime) {
 
 void ReversedTimer::Update() {
   if (isPaused) return;
-  if (time > 0) {
-    time -= Time::Delta();
+  if (time.IsPositive()) {
+    time -= Time::Step();
   } else {
-    time = 0;
+    time = {};
     StopClassUpdate();
   }
 }

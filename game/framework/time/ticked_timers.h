@@ -20,7 +20,7 @@ struct IPausableTimer {
 // What the two clocks that count frame by frame have in common. Neither counts before Init.
 class TickedTimer : public UpdatableClassBase, public IPausableTimer {
  public:
-  float GetCurrentTime() const override { return static_cast<float>(time); }
+  float GetCurrentTime() const override { return static_cast<float>(time.Seconds()); }
   void SetTime(float _time) override { time = _time; }
 
   void Pause() override { isPaused = true; }
@@ -32,9 +32,10 @@ class TickedTimer : public UpdatableClassBase, public IPausableTimer {
   std::string GetDebugIdentifier() const override { return debugIdentifier; }
 
  protected:
-  TickedTimer(std::string _debugIdentifier, double _time) : time(_time), debugIdentifier(std::move(_debugIdentifier)) {}
+  TickedTimer(std::string _debugIdentifier, Duration _time)
+      : time(_time), debugIdentifier(std::move(_debugIdentifier)) {}
 
-  double time;
+  Duration time;
 
  private:
   std::string debugIdentifier;
@@ -50,25 +51,25 @@ class PausableStopwatch : public TickedTimer {
   // Also resumes after Stop.
   void Init(const SettingsBase& _settingsBase = {}) override;
   void Stop() { updateAllowed = false; }
-  void Reset() { time = 0; }
+  void Reset() { time = {}; }
 
   bool IsWorking() const override { return !isPaused; }
   bool IsCompleted() const override { return time > targetTime; }
   void Update() override;
 
  private:
-  float targetTime;
+  Duration targetTime;
   bool updateAllowed = false;
 };
 
-// Counts down. For one frame it may read slightly below zero.
+// Counts down. For one frame it may read below zero.
 class ReversedTimer : public TickedTimer {
  public:
   ReversedTimer(std::string _debugIdentifier, float _secondsToWait)
       : TickedTimer(std::move(_debugIdentifier), _secondsToWait) {}
 
   void SetTime(float _newTime) override;
-  bool IsWorking() const override { return time > 0; }
+  bool IsWorking() const override { return time.IsPositive(); }
   bool IsCompleted() const override { return !IsWorking(); }
   void Update() override;
 };

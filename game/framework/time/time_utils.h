@@ -14,6 +14,11 @@ class TimeUtils {
 
   static float GetCappedUnscaledDeltaTime() { return ClampedTo(engine::Time::MAX_DELTA); }
   static float GetUnscaledDeltaTime() { return ClampedTo(DEFAULT_UNSCALED_DELTA_TIME_CAP); }
+  // The first as a length for timers, which adds up exactly: see engine::Duration. At least a microsecond.
+  static engine::Duration GetCappedUnscaledStep() {
+    return std::clamp(engine::Time::RealStep(), engine::Duration::FromMicroseconds(1),
+                      engine::Duration(engine::Time::MAX_DELTA));
+  }
 
  private:
   static float ClampedTo(float _max) {

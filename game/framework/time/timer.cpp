@@ -2,21 +2,21 @@
 
 namespace Prototypes {
 
-void Timer::SetTargetTime(double _targetTime) {
-  pausedTimeAmount = 0;
+void Timer::SetTargetTime(Duration _targetTime) {
+  pausedTimeAmount = {};
   targetTime = _targetTime;
   startTime = Time::Now();
 }
 
 float Timer::GetTimeLeft() const {
   if (IsCompleted()) return 0;
-  return static_cast<float>(isPaused ? pausedTimeAmount : targetTime - Time::Now());
+  return static_cast<float>((isPaused ? pausedTimeAmount : targetTime - Time::Now()).Seconds());
 }
 
 float Timer::GetPercentageDone() const {
   if (IsCompleted() || targetTime == startTime) return 1;
-  const double reached = isPaused ? targetTime - pausedTimeAmount : Time::Now();
-  return static_cast<float>((reached - startTime) / (targetTime - startTime));
+  const Duration reached = isPaused ? targetTime - pausedTimeAmount : Time::Now();
+  return static_cast<float>(Fraction(reached - startTime, targetTime - startTime));
 }
 
 void Timer::Pause() {
@@ -27,10 +27,10 @@ void Timer::Pause() {
 
 void Timer::Continue() {
   if (!std::exchange(isPaused, false)) return;
-  targetTime = Time::Now() + std::exchange(pausedTimeAmount, 0);
+  targetTime = Time::Now() + std::exchange(pausedTimeAmount, {});
 }
 
-void PausableTimer::SetTargetTime(double _targetTime) {
+void PausableTimer::SetTargetTime(Duration _targetTime) {
   Timer::SetTargetTime(_targetTime);
   TryAddToPauser();
 }

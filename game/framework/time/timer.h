@@ -13,11 +13,11 @@ class Timer {
   virtual ~Timer() = default;
 
   // Neither of these ends a pause: a paused timer that is armed again completes as soon as it continues.
-  virtual void SetTargetTime(double _targetTime);
-  void WaitFor(double _time) { Timer::SetTargetTime(Time::Now() + _time); }
+  virtual void SetTargetTime(Duration _targetTime);
+  void WaitFor(Duration _time) { Timer::SetTargetTime(Time::Now() + _time); }
 
   bool IsCompleted() const { return Time::Now() >= targetTime && !isPaused; }
-  double GetTargetTime() const { return targetTime; }
+  Duration GetTargetTime() const { return targetTime; }
   float GetTimeLeft() const;
   float GetTimeToWait() const { return GetTimeLeft(); }
   // From 0 to 1.
@@ -31,9 +31,9 @@ class Timer {
   void Reset() { *this = Timer(); }
 
  private:
-  double startTime = 0;
-  double targetTime = 0;
-  double pausedTimeAmount = 0;
+  Duration startTime;
+  Duration targetTime;
+  Duration pausedTimeAmount;
   bool isPaused = false;
 };
 
@@ -43,7 +43,7 @@ class PausableTimer : public Timer, public IPausable {
   PausableTimer() = default;
   explicit PausableTimer(std::string _debugIdentifier) : debugIdentifier(std::move(_debugIdentifier)) {}
 
-  void SetTargetTime(double _targetTime) override;
+  void SetTargetTime(Duration _targetTime) override;
 
   void TryAddToPauser() { SetPauseDetectionState(true); }
   void TryRemoveFromPauser() { SetPauseDetectionState(false); }

@@ -3,7 +3,7 @@
 namespace Prototypes {
 namespace {
 
-Routine CallAfterSeconds(double _time, Callback<> _onComplete) {
+Routine CallAfterSeconds(Duration _time, Callback<> _onComplete) {
   co_await Yielder::Wait(_time);
   _onComplete();
 }
@@ -15,7 +15,7 @@ Routine CallAfterFrames(int _framesAmount, Callback<> _onComplete) {
 
 }  // namespace
 
-RoutineHandle WaitAndDo::Wait(double _time, Callback<> _onComplete) {
+RoutineHandle WaitAndDo::Wait(Duration _time, Callback<> _onComplete) {
   return StartRoutine(CallAfterSeconds(_time, std::move(_onComplete)));
 }
 

@@ -6,7 +6,7 @@ namespace Prototypes {
 
 // The waits of the game's routines. They are plain values, so waiting allocates nothing.
 struct Yielder {
-  static engine::Wait Wait(double _seconds) { return engine::Wait::Seconds(_seconds); }
+  static engine::Wait Wait(Duration _seconds) { return engine::Wait::Seconds(_seconds); }
   static engine::Wait EndOfFrame() { return engine::Wait::EndOfFrame(); }
 };
 
@@ -15,7 +15,7 @@ struct Yielder {
 class WaitAndDo : public UtilityBase<WaitAndDo> {
  public:
   // On a later frame, even for 0 seconds.
-  RoutineHandle Wait(double _time, Callback<> _onComplete);
+  RoutineHandle Wait(Duration _time, Callback<> _onComplete);
   // 1 is the end of this frame; 0 is now.
   RoutineHandle WaitFrames(int _framesAmount, Callback<> _onComplete);
 

@@ -24,13 +24,13 @@ void PlayerRequiredMovementTimeDetector::Init(const SettingsBase& _settingsBase)
   } else {
     Logger::LogError("PlayerRequiredMovementTimeDetector: Wrong type of settings detected");
   }
-  movementTime = 0;
+  movementTime = {};
   UpdatableClassBase::Init(_settingsBase);
 }
 
 void PlayerRequiredMovementTimeDetector::Update() {
   if (isPaused || !IsMoving(settings.Player)) return;
-  movementTime += Time::Delta();
+  movementTime += Time::Step();
   if (movementTime < settings.RequiredMovementTime) return;
   StopClassUpdate();
   settings.OnRequiredTimeDetected();

@@ -39,7 +39,7 @@ class PlayerRequiredMovementTimeDetector : public UpdatableClassBase {
 
  private:
   Settings settings;
-  float movementTime = 0;
+  Duration movementTime;
 };
 
 }  // namespace Prototypes::Duvodoved

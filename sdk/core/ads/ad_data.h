@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/duration.h"
+
 namespace sdk {
 
 class AdService;
@@ -60,7 +62,7 @@ class AdData {
   // The network keeps a copy that it can show in any state.
   bool is_ad_cached = false;
   // Seconds until the next load when empty, and until the load counts as failed when loading.
-  double preload_timeout = 0;
+  engine::Duration preload_timeout;
   // Milliseconds.
   int load_time = 0;
   std::string key;

@@ -80,8 +80,8 @@ bool AdService::ShowInGameAd(const std::shared_ptr<AdData>& _ad, const AdShowPar
 
 void AdService::Update() {
   if (state != STATE_SHOWING_AD) return;
-  ad_failed_timeout -= TimeUtils::capped_unscaled_delta_time();
-  if (ad_failed_timeout <= 0) AdCompleted(true);
+  ad_failed_timeout -= TimeUtils::capped_unscaled_step();
+  if (!ad_failed_timeout.IsPositive()) AdCompleted(true);
 }
 
 void AdService::ForEachMatch(const KeyFilter& _key, std::string_view _type, void (AdData::*_change)()) {

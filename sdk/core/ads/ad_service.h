@@ -98,7 +98,7 @@ class AdService : public engine::Tracked, public AdNetworkIds {
   std::shared_ptr<AdData> ad_showing;
   bool ad_started = false;
   bool ad_completed = false;
-  float ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
+  engine::Duration ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
   // Failed loads in a row after which a unit is given up; -1 is no limit.
   int max_interstitial_attempts = -1;
   int max_interstitial_video_attempts = -1;

@@ -51,7 +51,7 @@ void AdServices::SetState(State _state) {
 }
 
 void AdServices::Update() {
-  const float delta = TimeUtils::capped_unscaled_delta_time();
+  const engine::Duration delta = TimeUtils::capped_unscaled_step();
   forced_ads_timeout -= delta;
   forced_location_branch_end_timeout -= delta;
   const bool isAdOnScreen = active_service && active_service->state == AdService::STATE_SHOWING_AD;
@@ -84,7 +84,7 @@ void AdServices::Update() {
   }
 }
 
-void AdServices::UpdateWatchdog(float _delta) {
+void AdServices::UpdateWatchdog(engine::Duration _delta) {
   if (currentState != STATE_SHOWING_AD) {
     adShowingStateTimer = 0;
   } else if (adShowingStateTimer <= 0) {
@@ -94,7 +94,7 @@ void AdServices::UpdateWatchdog(float _delta) {
   }
 }
 
-void AdServices::Preload(const std::shared_ptr<AdData>& _ad, float _delta) {
+void AdServices::Preload(const std::shared_ptr<AdData>& _ad, engine::Duration _delta) {
   if (_ad->state == AdData::STATE_LOADED) return;
   _ad->preload_timeout -= _delta;
   if (_ad->preload_timeout > 0) return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/duration.h"
 #include "engine/core/event.h"
 #include "sdk/core/ads/ad_service.h"
 #include "sdk/core/privacy/privacy_settings.h"
@@ -106,8 +107,8 @@ class AdServices {
   static inline AdOffset panel_offset;
 
   // Seconds. A forced ad needs the first count-down below 0, and at the keyword "forced" the second too.
-  static inline double forced_ads_timeout = 0;
-  static inline double forced_location_branch_end_timeout = 0;
+  static inline engine::Duration forced_ads_timeout;
+  static inline engine::Duration forced_location_branch_end_timeout;
   static inline int next_ad_delay = 0;
   static inline int forced_location_delay = 0;
 
@@ -120,8 +121,8 @@ class AdServices {
   static inline int total_shown = 0;
 
  private:
-  static void UpdateWatchdog(float _delta);
-  static void Preload(const std::shared_ptr<AdData>& _ad, float _delta);
+  static void UpdateWatchdog(engine::Duration _delta);
+  static void Preload(const std::shared_ptr<AdData>& _ad, engine::Duration _delta);
   static void BeginShow(AdService& _service, const AdLocationKeyword& _location, OnAdFinished _callback);
   static bool TryFinishShow();
   static void InvokeAdFinishedCallback();
@@ -138,7 +139,7 @@ class AdServices {
   static inline std::optional<AdPreferences> ad_load_preferences;
   static inline OnAdFinished m_onAdFinishedCallback;
   static inline bool ad_completed = false;
-  static inline float adShowingStateTimer = 0;
+  static inline engine::Duration adShowingStateTimer;
 };
 
 }  // namespace sdk

@@ -56,10 +56,13 @@ bool AdServices::CanShowForcedAd(const std::string& _keyword) {
   return AdLocation::IsLocationForced(_keyword) && forced_ads_timeout < 0;
 }
 
-void AdServices::ResetForcedAdTimeout() { forced_ads_timeout = std::max<double>(forced_ads_timeout, next_ad_delay); }
+void AdServices::ResetForcedAdTimeout() {
+  forced_ads_timeout = std::max<engine::Duration>(forced_ads_timeout, next_ad_delay);
+}
 
 void AdServices::ResetForcedLocationBranchEndTimeout() {
-  forced_location_branch_end_timeout = std::max<double>(forced_location_branch_end_timeout, forced_location_delay);
+  forced_location_branch_end_timeout =
+      std::max<engine::Duration>(forced_location_branch_end_timeout, forced_location_delay);
 }
 
 }  // namespace sdk

@@ -7,7 +7,7 @@
 
 namespace sdk {
 
-int FrameCount::AverageFps() const { return platform::RoundToInt(static_cast<double>(frames) / seconds); }
+int FrameCount::AverageFps() const { return platform::RoundToInt(static_cast<double>(frames) / seconds.Seconds()); }
 
 void FPSTrackerController::Init() {
   total = {};
@@ -15,10 +15,10 @@ void FPSTrackerController::Init() {
 }
 
 void FPSTrackerController::Update() {
-  const float delta = TimeUtils::unscaled_delta_time();
+  const engine::Duration delta = TimeUtils::unscaled_step();
   total.Add(delta);
   lastMinute.Add(delta);
-  if (total.seconds < (minutes_passed + 1) * SECONDS_IN_MINUTE) return;
+  if (total.seconds < engine::Duration((minutes_passed + 1) * SECONDS_IN_MINUTE)) return;
 
   ++minutes_passed;
   const int minuteFps = std::exchange(lastMinute, {}).AverageFps();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/duration.h"
+
 namespace sdk {
 
 // Receives the frame-rate report of each played minute, when it wants one.
@@ -15,15 +17,31 @@ class IFPSTrackerListener {
 
 // Counts frames over a stretch of time.
 struct FrameCount {
-  void Add(double _frameSeconds) {
+  void Add(engine::Duration _frameTime) {
     ++frames;
-    seconds += _frameSeconds;
+    seconds += _frameTime;
   }
   // Rounded; halves go to the even neighbour.
   int AverageFps() const;
 
   int64_t frames = 0;
-  double seconds = 0;
+  engine::Duration seconds;
+};
+
+// The frame rate over windows of one length, read once a window is full. Time past a window's end carries into the
+// next one, so at a steady rate every reading is that rate.
+struct FrameRateWindow {
+  // True when this frame filled a window, and `fps` is new.
+  bool Add(engine::Duration _frameTime, engine::Duration _window) {
+    current.Add(_frameTime);
+    if (current.seconds < _window) return false;
+    fps = static_cast<float>(static_cast<double>(current.frames) / current.seconds.Seconds());
+    current = {.frames = 0, .seconds = current.seconds - _window};
+    return true;
+  }
+
+  float fps = 0;
+  FrameCount current;
 };
 
 // At each full minute of running time, reports the average frame rate since the start and that of the last minute.

@@ -27,10 +27,11 @@ void SceneFPSTracker::OnFirstFrame() {
   if (autoStart) StartMeasuring();
 }
 
+// The frame that ends a measurement is counted after it, so a later one begins with it.
 void SceneFPSTracker::OnUpdate() {
   if (!measuringInProgress) return;
-  if (measured.seconds >= DEFAULT_MEASURE_DURATION) return StopMeasuring(true);
-  measured.Add(TimeUtils::capped_unscaled_delta_time());
+  if (measured.seconds >= DEFAULT_MEASURE_DURATION) StopMeasuring(true);
+  measured.Add(TimeUtils::capped_unscaled_step());
 }
 
 void SceneFPSTracker::StartMeasuring(float _delay, std::string _location) {
@@ -50,7 +51,7 @@ engine::Routine SceneFPSTracker::BeginAfter(float _delay) {
 
 void SceneFPSTracker::StopMeasuring(bool _shouldTrack) {
   if (!std::exchange(measuringInProgress, false)) return;
-  if (_shouldTrack && measured.seconds > 0) TryTrackEvent();
+  if (_shouldTrack && measured.seconds.IsPositive()) TryTrackEvent();
   measured = {};
 }
 

@@ -34,8 +34,8 @@ constexpr std::pair<std::string_view, AppConfig::Account> ACCOUNTS[] = {
 std::vector<std::string> config_urls;
 size_t url_index = 0;
 std::optional<platform::HttpCall> config_loader;
-double load_time = 0;
-double retry_timeout = 0;
+engine::Duration load_time;
+engine::Duration retry_timeout;
 double load_config_start_time = 0;
 bool initializing_app_config_data = false;
 
@@ -119,10 +119,10 @@ void AppConfig::LoadConfig() {
 }
 
 void AppConfig::Update() {
-  const float delta = TimeUtils::capped_unscaled_delta_time();
+  const engine::Duration delta = TimeUtils::capped_unscaled_step();
   if (currentState == STATE_FAILED) {
     retry_timeout -= delta;
-    if (retry_timeout <= 0) LoadConfig();
+    if (!retry_timeout.IsPositive()) LoadConfig();
   } else if (currentState == STATE_LOADING && config_loader) {
     load_time += delta;
     PollDownload();

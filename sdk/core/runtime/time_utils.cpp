@@ -13,6 +13,11 @@ float FrameTimeUpTo(float _cap) {
   return std::max(std::min(engine::Time::RealDelta(), _cap), std::numeric_limits<float>::denorm_min());
 }
 
+// Never 0 either: the shortest length is a microsecond.
+engine::Duration FrameStepUpTo(engine::Duration _cap) {
+  return std::max(std::min(engine::Time::RealStep(), _cap), engine::Duration::FromMicroseconds(1));
+}
+
 }  // namespace
 
 float TimeUtils::capped_unscaled_delta_time() { return FrameTimeUpTo(engine::Time::MAX_DELTA); }
@@ -20,10 +25,11 @@ float TimeUtils::unscaled_delta_time() {
   return FrameTimeUpTo(AppConfig::SettingsOrDefaults().unscaled_delta_time_cap);
 }
 
-int TimeUtils::frames_per_second() {
-  constexpr float SHORTEST_FRAME = 1e-9f;
-  const float seconds = engine::Time::RealDelta();
-  return seconds < SHORTEST_FRAME ? 0 : static_cast<int>(1 / seconds);
+engine::Duration TimeUtils::capped_unscaled_step() { return FrameStepUpTo(engine::Time::MAX_DELTA); }
+engine::Duration TimeUtils::unscaled_step() {
+  return FrameStepUpTo(AppConfig::SettingsOrDefaults().unscaled_delta_time_cap);
 }
+
+int TimeUtils::frames_per_second() { return engine::Time::FramesPerSecond(engine::Time::RealDelta()); }
 
 }  // namespace sdk

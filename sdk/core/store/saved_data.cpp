@@ -122,14 +122,14 @@ void SavedData::BeginInstall(int _versionCode) {
 void SavedData::ContinueInstall() {
   session = {.player_id = GetString(PLAYER_ID_KEY),
              .session_num = platform::RoundToInt(GetInt(SESSION_NUM_KEY) + 1.0),
-             .total_play_time = static_cast<double>(GetInt(TOTAL_PLAY_TIME_KEY)),
+             .total_play_time = GetInt(TOTAL_PLAY_TIME_KEY),
              .first_launch_timestamp = GetDouble(FIRST_LAUNCH_TIMESTAMP_KEY),
              .first_launch_version_code = GetInt(FIRST_LAUNCH_VERSION_KEY),
              .last_launch_version_code = GetInt(LAST_LAUNCH_VERSION_KEY)};
 }
 
 void SavedData::Update() {
-  const float delta = TimeUtils::capped_unscaled_delta_time();
+  const engine::Duration delta = TimeUtils::capped_unscaled_step();
   session.total_play_time += delta;
   if (!time_since_first_modification) return;
   *time_since_first_modification += delta;
@@ -184,7 +184,7 @@ void SavedData::DeleteKey(const std::string& _key) {
 }
 
 void SavedData::SetModified() {
-  if (!time_since_first_modification) time_since_first_modification = 0;
+  if (!time_since_first_modification) time_since_first_modification = engine::Duration();
 }
 
 bool SavedData::Save() {
@@ -218,7 +218,7 @@ bool SavedData::Save(const Pairs& _pairs) {
 void SavedData::StoreSession() {
   SetString(PLAYER_ID_KEY, session.player_id);
   SetInt(SESSION_NUM_KEY, session.session_num);
-  SetInt(TOTAL_PLAY_TIME_KEY, platform::RoundToInt(session.total_play_time));
+  SetInt(TOTAL_PLAY_TIME_KEY, platform::RoundToInt(session.total_play_time.Seconds()));
   SetDouble(FIRST_LAUNCH_TIMESTAMP_KEY, session.first_launch_timestamp);
   SetInt(FIRST_LAUNCH_VERSION_KEY, session.first_launch_version_code);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/duration.h"
+
 namespace sdk {
 
 // The SDK's own store of texts by key, apart from the game's save. It lives in memory, is written to a file about a
@@ -42,7 +44,7 @@ class SavedData {
   // Deletes the files, the preferences and what is in memory. Throws platform::FileError.
   static void Clear();
 
-  static void SetAutosaveTimeout(double _seconds) { autosave_timeout = _seconds; }
+  static void SetAutosaveTimeout(engine::Duration _seconds) { autosave_timeout = _seconds; }
   static void SetAutosaveState(bool _enabled) { autosave_enabled = _enabled; }
   static void SetModified();
 
@@ -52,7 +54,7 @@ class SavedData {
   // 1 on the first launch.
   static int session_num() { return session.session_num; }
   // Seconds, over all launches.
-  static double total_play_time() { return session.total_play_time; }
+  static double total_play_time() { return session.total_play_time.Seconds(); }
   // Unix seconds.
   static double first_launch_timestamp() { return session.first_launch_timestamp; }
   static int first_launch_version_code() { return session.first_launch_version_code; }
@@ -64,7 +66,7 @@ class SavedData {
     bool first_run = false;
     std::string player_id;
     int session_num = 1;
-    double total_play_time = 0;
+    engine::Duration total_play_time;
     double first_launch_timestamp = 0;
     int first_launch_version_code = 0;
     int last_launch_version_code = 0;
@@ -78,10 +80,10 @@ class SavedData {
 
   static inline std::optional<Pairs> pairs;
   static Session session;
-  static inline double autosave_timeout = 1;
+  static inline engine::Duration autosave_timeout = 1;
   static inline bool autosave_enabled = true;
   // Absent while everything is saved.
-  static inline std::optional<double> time_since_first_modification;
+  static inline std::optional<engine::Duration> time_since_first_modification;
 };
 
 }  // namespace sdk

@@ -146,8 +146,8 @@ void DebugConsole::OnUpdate() {
   if (console_open()) UpdateGameInfo();
   TryShow();
   if (!input_active || console_open()) return;
-  input_timeout -= engine::Time::RealDelta();
-  if (input_timeout <= 0) Close();
+  input_timeout -= engine::Time::RealStep();
+  if (!input_timeout.IsPositive()) Close();
 }
 
 void DebugConsole::OnDestroy() {

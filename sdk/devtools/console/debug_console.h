@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/duration.h"
 #include "engine/scene/component.h"
 #include "sdk/core/runtime/sdk_debug.h"
 #include "sdk/devtools/console/debug_log.h"
@@ -105,7 +106,7 @@ class DebugConsole : public engine::Component {
   Commands locked_command_list;
   // The taps have revealed the input line, and its time is running out.
   bool input_active = false;
-  double input_timeout = 0;
+  engine::Duration input_timeout;
   std::string application_text;
   BOOST_DESCRIBE_CLASS(DebugConsole, (engine::Component), (input, console), (),
                        (input_field, consoleContainer, txtGameInfo, ads_template, versions_template, logs_template,

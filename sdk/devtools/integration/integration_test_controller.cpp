@@ -51,13 +51,13 @@ std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTest
 
 void IntegrationTestController::OnUpdate() {
   if (all_tests_passed) return;
-  timer -= TimeUtils::capped_unscaled_delta_time();
+  timer -= TimeUtils::capped_unscaled_step();
   if (timer < 0) {
     RunAttempt();
     timer = all_tests_passed ? ContentIntegrationTest::ALL_PASSED : next_timer;
     next_timer *= 2;
   }
-  if (const auto tab = FindTab()) tab->UpdateTimer(timer);
+  if (const auto tab = FindTab()) tab->UpdateTimer(static_cast<float>(timer.Seconds()));
 }
 
 void IntegrationTestController::RunAttempt() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/duration.h"
 #include "engine/scene/component.h"
 #include "sdk/devtools/integration/integration_test.h"
 
@@ -22,7 +23,7 @@ class IntegrationTestController : public engine::Component {
 
   std::vector<std::unique_ptr<IntegrationTest>> integration_tests;
   // Seconds.
-  float timer = 5;
+  engine::Duration timer = 5;
   float next_timer = 10;
   bool all_tests_passed = false;
   BOOST_DESCRIBE_CLASS(IntegrationTestController, (engine::Component), (), (), ())

@@ -78,14 +78,8 @@ void PerformanceMonitor::OnUpdate() {
 }
 
 void PerformanceMonitor::CalculateFps() {
-  ++frameCount;
-  deltaTime += TimeUtils::capped_unscaled_delta_time();
-  if (deltaTime > 1 / fpsUpdateRate) {
-    fps = frameCount / deltaTime;
-    frameCount = 0;
-    deltaTime -= 1 / fpsUpdateRate;
-  }
-  label->SetText(fmt::format("{:.1f} fps", fps));
+  fps.Add(TimeUtils::capped_unscaled_step(), 1 / fpsUpdateRate);
+  label->SetText(fmt::format("{:.1f} fps", fps.fps));
 }
 
 void PerformanceMonitor::LogUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sdk/core/analytics/fps_tracker_controller.h"
 
 namespace engine {
 class Label;
@@ -30,9 +31,7 @@ class PerformanceMonitor : public engine::Component {
   int maxMsCount = 300;
 
   int msCount = 0;
-  float fps = 0;
-  float deltaTime = 0;
-  int frameCount = 0;
+  FrameRateWindow fps;
   engine::Ref<engine::Object> mask;
   engine::Ref<engine::TextureImage> rawImage1;
   engine::Ref<engine::TextureImage> rawImage2;

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "sdk/core/runtime/time_utils.h"
 #include "sdk/core/tools/quor_tools.h"
 #include "sdk/devtools/performance/graph.h"
 
@@ -95,8 +96,7 @@ void PerformancePopUp::OnUpdate() {
 }
 
 void PerformancePopUp::UpdateFPS() {
-  const float delta = engine::Time::RealDelta();
-  const int fps = delta > 0 ? static_cast<int>(1 / delta) : 0;
+  const int fps = TimeUtils::frames_per_second();
   Write(frameData, FPS, fps);
   frameIndicator->SetValue(frameData, fps);
 }

@@ -61,7 +61,7 @@ void SingularWrapper::OnConversionValueUpdated(int _value) {
 void SingularWrapper::OnUpdate() {
   if (!initialized || first_open_tracked) return;
   if (SavedData::first_run() && first_open_timeout < 0) return FirstAppOpenEvent();
-  first_open_timeout -= engine::Time::Delta();
+  first_open_timeout -= engine::Time::Step();
 }
 
 void SingularWrapper::FirstAppOpenEvent() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/duration.h"
 #include "engine/scene/component.h"
 
 namespace sdk {
@@ -34,7 +35,7 @@ class SingularWrapper : public engine::Component {
   static inline bool initialized = false;
   static inline bool first_open_tracked = false;
   // Seconds of game time, from the start of the SDK.
-  double first_open_timeout = 5;
+  engine::Duration first_open_timeout = 5;
   BOOST_DESCRIBE_CLASS(SingularWrapper, (engine::Component), (), (), ())
 };
 

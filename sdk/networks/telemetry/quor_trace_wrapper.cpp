@@ -178,7 +178,7 @@ void QuorTraceWrapper::BecomeReady() {
 
 void QuorTraceWrapper::OnUpdate() {
   if (instance != this) return;
-  timer += TimeUtils::capped_unscaled_delta_time();
+  timer += TimeUtils::capped_unscaled_step();
   if (!sessionStartTracked) TestSessionStart();
   if (!initialized) return;
   for (const std::string& text : std::exchange(heldExceptions, {}))
@@ -194,7 +194,7 @@ void QuorTraceWrapper::TestSessionStart() {
 }
 
 void QuorTraceWrapper::OnApplicationPause(bool _paused) {
-  if (_paused) TrackGameplayTime(SavedData::total_play_time(), timer);
+  if (_paused) TrackGameplayTime(SavedData::total_play_time(), timer.Seconds());
 }
 
 void QuorTraceWrapper::HandleLog(const engine::LogMessage& _message) {

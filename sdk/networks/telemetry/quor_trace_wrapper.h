@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/duration.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "sdk/core/analytics/impression_data.h"
@@ -155,7 +156,7 @@ class QuorTraceWrapper : public engine::Component {
   static inline bool installSourceLoaded = false;
 
   // Seconds. The timer counts frames only, so not the background or an ad.
-  static inline double timer = 0;
+  static inline engine::Duration timer;
   static inline float realtimeOffset = 0;
   static inline float lastPageViewEventTime = 0;
 

@@ -91,7 +91,7 @@ TEST_F(ConsoleDiagnosticsTest, TheReadoutsKeepTheirPlaces) {
     Step();
     EXPECT_EQ(ReadoutOf(panel, "Memory"), text);
   }
-  EXPECT_EQ(ReadoutOf(panel, "Frames"), "FPS:  59") << "a sixtieth of a second, cut down";
+  EXPECT_EQ(ReadoutOf(panel, "Frames"), "FPS:  60") << "a sixtieth of a second reads as people count it";
   engine::MainLoop::Step();
   EXPECT_EQ(ReadoutOf(panel, "Frames"), "FPS:  00") << "a frame that took no time";
 

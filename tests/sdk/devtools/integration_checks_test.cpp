@@ -32,7 +32,7 @@ class IntegrationAttempts : public ConsoleTest {
   }
 
   // Game seconds since the launch.
-  void RunUntil(double _seconds) { RunFor(_seconds - engine::Time::Now()); }
+  void RunUntil(double _seconds) { RunFor(_seconds - engine::Time::Now().Seconds()); }
 
   void OpenTab() {
     OpenConsole();

@@ -56,7 +56,7 @@ class AttackState : public State {
   int criticalHitChance = 0;
   float intervalBetweenAttacks = 0;
   Ref<IAttackable> target;
-  double nextAttackTime = 0;
+  Duration nextAttackTime;
   int damage = 1;
   BOOST_DESCRIBE_CLASS(AttackState, (State), (), (), (criticalHitChance, intervalBetweenAttacks))
 };

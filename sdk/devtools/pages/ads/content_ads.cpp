@@ -66,7 +66,7 @@ void AdServiceData::UpdateText() const {
   const auto limited = [&](int _count) { return ad.max_attempts < 0 ? "unlimited" : std::to_string(_count); };
   std::string nextLoad = "0.00s";
   if (ad.state == AdData::STATE_EMPTY) {
-    nextLoad = ad.CanLoadAd() ? platform::FormatDecimals(ad.preload_timeout, 2) + "s" : "next session";
+    nextLoad = ad.CanLoadAd() ? platform::FormatDecimals(ad.preload_timeout.Seconds(), 2) + "s" : "next session";
   }
   title_text->SetText(fmt::format("{}, type: {}, max load attempts: {}, loads left: {}, next load: {}.",
                                   ad.ad_service->title, ad.type, limited(ad.max_attempts),

@@ -8,9 +8,9 @@
 namespace sdk {
 namespace {
 
-std::string DescribeTimeout(double _seconds) {
-  if (_seconds <= 0) return "Ready To Show";
-  const std::string text = platform::FormatDecimals(_seconds, 2);
+std::string DescribeTimeout(engine::Duration _left) {
+  if (!_left.IsPositive()) return "Ready To Show";
+  const std::string text = platform::FormatDecimals(_left.Seconds(), 2);
   return text.starts_with('0') ? text.substr(1) : text;
 }
 

@@ -143,16 +143,16 @@ TEST_F(Weapons, TheOrbitWaitsACooldownAfterItsSetHasFaded) {
   Give("orbit");
   TuningOf("orbit")->ProjectileSettings->Duration = 3;
   TuningOf("orbit")->WeaponSettings->CooldownTime = 5;
-  const double start = Time::Now();
+  const double start = Time::Now().Seconds();
 
   HoldKey(Key::Right, 1);
   for (const auto& firefly : GetFlyingProjectiles()) {
     EXPECT_NEAR(glm::distance(firefly->GetTransform().GetPosition(), hero->GetTransform().GetPosition()), 1.8, 0.01);
   }
   ASSERT_TRUE(RunUntil([] { return GetFlyingProjectiles().empty(); }));
-  EXPECT_NEAR(Time::Now() - start, 3.3, 0.1);
+  EXPECT_NEAR(Time::Now().Seconds() - start, 3.3, 0.1);
   ASSERT_TRUE(RunUntil([] { return !GetFlyingProjectiles().empty(); }));
-  EXPECT_NEAR(Time::Now() - start, 10, 0.1);
+  EXPECT_NEAR(Time::Now().Seconds() - start, 10, 0.1);
 }
 
 TEST_F(Weapons, ARuneStaysWithTheViewOfARunningHero) {
