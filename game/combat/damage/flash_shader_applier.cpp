@@ -9,7 +9,7 @@ FlashShaderApplier::FlashShaderApplier(SpriteRenderer& _renderer)
     : renderer(_renderer), m_flashShader(FindShader("Custom/SpriteFlash")), m_originalShader(_renderer.GetShader()) {}
 
 void FlashShaderApplier::ShowFlashEffect(float _duration) {
-  const double end = Time::Now() + _duration;
+  const Duration end = Time::Now() + _duration;
   if (!isWorking && !isResting) {
     blinkingEnd = end;
     return StartBlink();
@@ -18,7 +18,7 @@ void FlashShaderApplier::ShowFlashEffect(float _duration) {
 }
 
 void FlashShaderApplier::StopFlashEffect() {
-  blinkingEnd = 0;
+  blinkingEnd = {};
   if (!isWorking && !isResting) return;
   WaitAndDo::StopWaitCoroutine(m_flashEffectCouroutine);
   if (renderer) renderer->SetShader(m_originalShader);
@@ -27,12 +27,12 @@ void FlashShaderApplier::StopFlashEffect() {
 }
 
 void FlashShaderApplier::StartBlink() {
-  const double left = blinkingEnd - Time::Now();
-  if (left <= 0) return;
+  const Duration left = blinkingEnd - Time::Now();
+  if (!left.IsPositive()) return;
   isWorking = true;
   if (renderer) renderer->SetShader(m_flashShader);
   m_flashEffectCouroutine =
-      WaitAndDo::Instance().Wait(std::min<double>(left, LONGEST_BLINK), {this, &FlashShaderApplier::EndFlashEffect});
+      WaitAndDo::Instance().Wait(std::min<Duration>(left, LONGEST_BLINK), {this, &FlashShaderApplier::EndFlashEffect});
 }
 
 void FlashShaderApplier::EndFlashEffect() {

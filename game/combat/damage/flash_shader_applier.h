@@ -36,7 +36,7 @@ class FlashShaderApplier : public Tracked {
   bool isWorking = false;
   bool isResting = false;
   // Game time at which a long flash stops blinking.
-  double blinkingEnd = 0;
+  Duration blinkingEnd;
   Ref<SpriteRenderer> renderer;
   Shader m_flashShader;
   Shader m_originalShader;
