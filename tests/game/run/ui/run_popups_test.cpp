@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -189,6 +190,31 @@ TEST_F(RunPopupsTest, ResultsTakeATapOnlyOnceEverythingHasAppeared) {
   ShotInEveryShape("win");
   Tap(Vec2(540, 700));
   Tap(Vec2(540, 700));
+  EXPECT_EQ(continued, 1);
+}
+
+// The loss shows a wait, three parts (banner, emblem, words), the heading, one reward and the hint, each 0.1 s. A tap
+// whose frame comes before the last wait ends is not taken; the next frame's is.
+TEST_F(RunPopupsTest, TheLossTakesATapOnTheFrameItsLastPartHasPoppedIn) {
+  EnterRun();
+  int continued = 0;
+  ResultsPopup::Settings results;
+  results.OnContinueClicked = {this, [&] { ++continued; }};
+  results.CollectedRewards.push_back(GameReward::CurrencyRewardSettings{CurrencyType::Coins, 40}.GiveReward());
+  GameplayManager::Instance()->PauseGame("Level end");
+  Ui().ShowResultsPopup(false, results);
+  const Duration shown = Time::Now();
+
+  const auto tapInNextFrame = [&] {
+    Input::Push(PointerInput{PointerInput::Action::Down, Vec2(540, 700)});
+    Input::Push(PointerInput{PointerInput::Action::Up, Vec2(540, 700)});
+    Step();
+  };
+  Step(41);
+  tapInNextFrame();
+  EXPECT_EQ(Time::Now() - shown, Duration(0.7)) << "the frame in which the last wait ends";
+  EXPECT_EQ(continued, 0);
+  tapInNextFrame();
   EXPECT_EQ(continued, 1);
 }
 
