@@ -20,16 +20,19 @@ void Chest::Initialize(RewardSettingsList _rewards, const Vec3& _position) {
   GetTransform().SetPosition(_position);
   GetTransform().SetLocalScale(Vec3(1));
   m_playerTransform = GameplayManager::Instance()->GetPlayer()->GetTransform();
-  m_playerDetectionTimer.WaitFor(PLAYER_DETECTION_INTERVAL);
+  WaitForNextCheck();
   SetActiveState(true);
 }
 
 void Chest::OnUpdate() {
   if (!m_isActive || !m_playerDetectionTimer.IsCompleted()) return;
-  m_playerDetectionTimer.WaitFor(PLAYER_DETECTION_INTERVAL);
+  WaitForNextCheck();
   const float sqrDistance = SqrDistance(m_playerTransform->GetPosition(), GetTransform().GetPosition());
   if (sqrDistance < DETECTION_DISTANCE * DETECTION_DISTANCE) OpenChest();
 }
+
+// Arming it this way joins the pauser, so a chest reached just before a pause opens only after it.
+void Chest::WaitForNextCheck() { m_playerDetectionTimer.SetTargetTime(Time::Now() + PLAYER_DETECTION_INTERVAL); }
 
 void Chest::OpenChest() {
   SetActiveState(false);

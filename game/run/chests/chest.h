@@ -28,6 +28,7 @@ class Chest : public Component {
 
  private:
   void OnUpdate() override;
+  void WaitForNextCheck();
   void OpenChest();
   void SetActiveState(bool _active);
 

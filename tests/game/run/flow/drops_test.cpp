@@ -35,11 +35,15 @@ TEST_F(DropsTest, ChestsComeWithThePlayedTimeAndPayThoseWhoWalkUp) {
   RunFor(20);
   Manager().ResumeGame("test");
   EXPECT_THAT(All<Chest>(), testing::IsEmpty());
-  RunFor(4);
-  ASSERT_EQ(All<Chest>().size(), 1u);
+  ASSERT_TRUE(RunUntil([] { return !All<Chest>().empty(); }, 4));
   EXPECT_EQ(Coins(), 0);
 
+  // Reached on the frame it appears, and the game paused before its first look for the hero.
   Hero().GetTransform().SetPosition(All<Chest>().front()->GetTransform().GetPosition());
+  Manager().PauseGame("test");
+  RunFor(3);
+  EXPECT_EQ(All<Chest>().size(), 1u);
+  Manager().ResumeGame("test");
   RunFor(4);
   EXPECT_EQ(Coins(), 14);
   EXPECT_THAT(All<Chest>(), testing::IsEmpty());
