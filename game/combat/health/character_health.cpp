@@ -3,6 +3,7 @@
 #include "game/combat/health/hp_generator.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/camera/character_health_bar.h"
+#include "game/run/flow/gameplay_manager.h"
 
 namespace Prototypes::Duvodoved::Gameplay {
 
@@ -79,7 +80,10 @@ void CharacterHealth::TryUpdateHpGenerationState() {
 
 void PlayerCharacterHealth::UpdateHealthBar() {
   CharacterHealth::UpdateHealthBar();
-  AudioManager::SetRealtimeParameter(PlayerHealthRTPC, GetCurrentHealthPercentage());
+  // Held by the run's manager, so that the value ends with the run instead of lasting into the next one.
+  if (const Ref<GameplayManager> run = GameplayManager::Instance()) {
+    AudioManager::SetRealtimeParameter(PlayerHealthRTPC, GetCurrentHealthPercentage(), run->GetObject());
+  }
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_events.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/save/save_manager.h"
@@ -87,6 +88,20 @@ TEST_F(GameplayManagerTest, TheFirstEndDecides) {
   EXPECT_FALSE(IsShown("Victory!"));
   EXPECT_EQ(CountLogged("CoinsCollected"), 0);
   EXPECT_FALSE(StageSaver::IsStageCompleted(StageType::Meadows));
+}
+
+// The heartbeat of a wounded hero must not carry into the menu and the start of the next run.
+TEST_F(GameplayManagerTest, TheHeroesHealthReachesTheSoundOnlyWhileTheRunLasts) {
+  const AudioParameter health{AudioIdOf("PlayerHealth")};
+  Start(Survive(100));
+  Hero().OnHit({.DamageAmount = Hero().GetMaxHealth() / 4});
+  Step();
+  EXPECT_NEAR(AudioEvents::GetParameter(health), 75, 1);
+
+  Manager().UserGameEndRequest();
+  ASSERT_TRUE(playtest::Autoplay(*this, 20, [] { return Scenes::GetActiveName() == "DuvodovedMainMenu"; }))
+      << DescribeScreen();
+  EXPECT_EQ(AudioEvents::GetParameter(health), 100);
 }
 
 TEST_F(GameplayManagerTest, BossFightsAreCountedUntilAFinalBossFalls) {
