@@ -17,7 +17,6 @@ class EnvironmentManager : public Component {
 
   // For the objects that are put into the world during the run.
   Ref<Transform> GetEnvironmentParent() const { return environmentParent; }
-  // Throws before PrepareEnvironment.
   // Null until PrepareEnvironment.
   ArenaController* GetArenaController() { return arenaFightController ? &*arenaFightController : nullptr; }
 
