@@ -43,24 +43,41 @@ bool IsCutTag(std::string_view _rest) {
          BOLD_END.starts_with(_rest);
 }
 
+enum class Next { Character, Tag, End };
+
+// Takes a whole tag of ours off the front of `_text`, if one is there.
+Next TakeTag(std::string_view& _text, OpenTags& _tags) {
+  if (_text.empty() || (_text.front() == '<' && IsCutTag(_text))) return Next::End;
+  if (_text.front() != '<') return Next::Character;
+  const size_t last = _text.substr(0, LONGEST_TAG).find('>');
+  if (last == std::string_view::npos || !_tags.Apply(_text.substr(0, last + 1))) return Next::Character;
+  _text.remove_prefix(last + 1);
+  return Next::Tag;
+}
+
 }  // namespace
 
 std::vector<StyledCharacter> ParseRichText(std::string_view _text) {
   std::vector<StyledCharacter> characters;
   OpenTags tags;
-  while (!_text.empty()) {
-    if (_text.front() == '<') {
-      if (IsCutTag(_text)) break;
-      const size_t last = _text.substr(0, LONGEST_TAG).find('>');
-      if (last != std::string_view::npos && tags.Apply(_text.substr(0, last + 1))) {
-        _text.remove_prefix(last + 1);
-        continue;
-      }
-    }
+  for (Next next; (next = TakeTag(_text, tags)) != Next::End;) {
+    if (next == Next::Tag) continue;
     const auto color = tags.colors.empty() ? std::nullopt : std::optional(tags.colors.back());
     characters.push_back({platform::TakeCodePoint(_text), color, tags.boldDepth > 0});
   }
   return characters;
+}
+
+std::string_view CutRichText(std::string_view _text, size_t _visible) {
+  std::string_view rest = _text;
+  OpenTags tags;
+  for (Next next; (next = TakeTag(rest, tags)) != Next::End;) {
+    if (next == Next::Tag) continue;
+    if (_visible == 0) break;
+    platform::TakeCodePoint(rest);
+    --_visible;
+  }
+  return _text.substr(0, _text.size() - rest.size());
 }
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view _text) {

@@ -20,4 +20,8 @@ std::vector<StyledCharacter> ParseRichText(std::string_view _text);
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view _text);
 
+// The start of a text that shows at most `_visible` characters, cut between characters and never inside a tag. Tags
+// that follow the last of them are kept; one left open runs to the end of whatever is appended.
+std::string_view CutRichText(std::string_view _text, size_t _visible);
+
 }  // namespace engine

@@ -58,6 +58,21 @@ TEST(TextLayout, BreaksLinesAndToleratesCutTags) {
   EXPECT_EQ(nested[3].color, std::nullopt);
 }
 
+TEST(RichText, ACutCountsWhatShowsAndNeverSplitsATag) {
+  const std::tuple<const char*, size_t, const char*> CASES[] = {
+      {"abc", 2, "ab"},
+      {"abc", 5, "abc"},
+      {"<color=#808080FF>abc</color>d", 3, "<color=#808080FF>abc</color>"},
+      {"<color=red>ab</color>", 1, "<color=red>a"},
+      {"a<b>b</b>c", 2, "a<b>b</b>"},
+      {"ab</col", 9, "ab"},
+      {"a<int>b", 2, "a<"},
+      {"důvodověd", 3, "dův"},
+      {"<b>x", 0, "<b>"},
+  };
+  for (const auto& [text, visible, expected] : CASES) EXPECT_EQ(CutRichText(text, visible), expected) << text;
+}
+
 using LabelTest = UiTest;
 
 TEST_F(LabelTest, FitsItsPreferredWidthAndShrinksRatherThanSplitAWord) {

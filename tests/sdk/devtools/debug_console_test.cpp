@@ -217,6 +217,12 @@ TEST_F(DeveloperConsole, ARowShowsItsFirstLineUntilTapped) {
   EXPECT_EQ(TextOf(logs.AddLog(full + "\nmore", 3)), full + "...");
   EXPECT_EQ(TextOf(logs.AddLog(full.substr(1) + "\nmore", 3)), full.substr(1));
   EXPECT_EQ(TextOf(logs.AddLog("\nfirst\nsecond", 3)), "\nfirst\nsecond");
+  // Markup takes no room, and a row never ends inside it.
+  const std::string grey = "<color=#808080FF>" + full.substr(2) + "</color>";
+  EXPECT_EQ(TextOf(logs.AddLog(grey, 3)), grey);
+  EXPECT_EQ(TextOf(logs.AddLog(grey + "yz", 3)), grey + "yz...");
+  EXPECT_EQ(TextOf(logs.AddLog("<color=#808080FF>" + full + " Sending instantly</color>", 3)),
+            "<color=#808080FF>" + full + "...");
 
   LogEntry& row = logs.AddLog("headline\ndetail", 3);
   row.GetTransform().FindChild("Copy")->GetObject().SetName("ThisCopy");

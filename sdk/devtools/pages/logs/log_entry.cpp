@@ -4,7 +4,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
-#include "platform/text/utf8.h"
+#include "engine/ui/text/rich_text.h"
 
 namespace sdk {
 namespace {
@@ -24,8 +24,8 @@ std::string_view LogEntry::GetFirstLine(std::string_view _text) {
 void LogEntry::Init(std::string _text, const engine::Color& _color) {
   instances.Add(*this);
   full_text = std::move(_text);
-  short_text = platform::Utf8Substring(GetFirstLine(full_text), 0, SHORT_TEXT_LIMIT);
-  if (platform::Utf8Length(short_text) == SHORT_TEXT_LIMIT) short_text += "...";
+  short_text = engine::CutRichText(GetFirstLine(full_text), SHORT_TEXT_LIMIT);
+  if (engine::ParseRichText(short_text).size() == SHORT_TEXT_LIMIT) short_text += "...";
 
   if (engine::Viewport::GetAspect() < 1) {
     text->SetFontSize(PORTRAIT_FONT_SIZE);

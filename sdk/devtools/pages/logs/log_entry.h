@@ -16,7 +16,7 @@ namespace sdk {
 // One row of a text tab. It shows the first line of its text, and all of it after a tap.
 class LogEntry : public engine::Component {
  public:
-  // Characters.
+  // Characters that show; markup does not count.
   static constexpr size_t SHORT_TEXT_LIMIT = 100;
 
   // All of a text that starts with a line break or has none.
