@@ -19,6 +19,8 @@ void PriceButton::SetPriceData(PriceData _priceData) {
     currencyIconImage->GetObject().SetActive(false);
     text = "OK";
   } else {
+    // Off, or it would go on showing the icon of the price before beside no amount.
+    currencyIconImage->GetObject().SetActive(false);
     Log::Error("PriceButton not supported price type " + platform::EnumName(priceData.PriceType));
   }
   SetAbleToPurchaseState(Purchaser::CanPurchase(priceData));

@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "engine/audio/audio_events.h"
+#include "engine/content/content.h"
 #include "game/framework/prices/ads_manager.h"
+#include "game/framework/prices/price_button.h"
 #include "game/framework/prices/purchaser.h"
 #include "game/menu/currency/currency_manager.h"
 #include "tests/game/run/ui/screens_test.h"
@@ -70,6 +72,21 @@ TEST_F(PricesTest, AShowThatIsRefusedStillAnswersOnce) {
   Pay({AD});
   RunFor(10);
   EXPECT_THAT(answers, ElementsAre(false));
+}
+
+// A price button shows no ad price: no amount, and no icon left over from the price before.
+TEST_F(PricesTest, APriceButtonShowsNothingForAnAdPrice) {
+  PriceButton& button = *Clone(Content::LoadTemplate("templates/ui/buttons/price")).GetComponent<PriceButton>();
+  const Label& text = *button.GetTransform().FindChild("Label")->GetComponent<Label>();
+  const Object& icon = button.GetTransform().FindChild("Icon")->GetObject();
+  button.SetPriceData(Coins(30));
+  EXPECT_EQ(text.GetText(), "30");
+  EXPECT_TRUE(icon.IsActive());
+
+  button.SetPriceData(AD);
+  EXPECT_EQ(text.GetText(), "");
+  EXPECT_FALSE(icon.IsActive());
+  EXPECT_EQ(CountLogged("PriceButton not supported price type Ads"), 1);
 }
 
 TEST_F(PricesTest, TheWalletNeitherWrapsNorGoesIntoDebt) {
