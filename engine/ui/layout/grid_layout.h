@@ -9,10 +9,12 @@ namespace engine {
 class GridLayout : public LayoutGroup {
  public:
   float Measure(int _axis) const override;
+  int CountColumns() const;
+  // From the top of one row to the top of the next.
+  float GetRowPitch() const { return cellSize.y + spacing.y; }
 
  private:
   std::vector<Slot> Place(int _axis) const override;
-  int CountColumns() const;
   float GetBlockSize(int _axis, int _cells) const;
 
   Vec2 cellSize{200};

@@ -19,8 +19,9 @@ T& TakeCell(const Ref<T>& _prefab, Transform& _parent) {
 
 }  // namespace
 
-EquipmentCollectionSpawner::EquipmentCollectionSpawner(Settings _settings) : settings(_settings) {
-  SpawnButtons(settings.MinButtonsAmount);
+EquipmentCollectionSpawner::EquipmentCollectionSpawner(Settings _settings)
+    : settings(_settings), filledCount(settings.MinButtonsAmount) {
+  SpawnButtons(filledCount);
   NewEquipmentCollectionItemsDetector::TryCreateInstance();
 }
 
@@ -28,7 +29,8 @@ void EquipmentCollectionSpawner::SetEquipmentCollectionToButtons(const SlotTypes
                                                                  const DataTypes& _dataTypes) {
   const EquipmentList items = GetEquipmentsToShowInCollection(_slotTypes, _dataTypes);
   ClearButtons();
-  SpawnButtons(std::max(static_cast<int>(items.size()), settings.MinButtonsAmount));
+  filledCount = std::max(static_cast<int>(items.size()), settings.MinButtonsAmount);
+  SpawnButtons(filledCount);
 
   const auto detector = NewEquipmentCollectionItemsDetector::Instance();
   for (size_t i = 0; i < items.size(); ++i) {
@@ -55,6 +57,15 @@ void EquipmentCollectionSpawner::SpawnButtons(int _count) {
   }
 }
 
+void EquipmentCollectionSpawner::SetPaddedCount(int _cells) {
+  const int count = std::max(_cells, filledCount);
+  while (static_cast<int>(spawnedButtons.size()) > count && !spawnedButtons.back()->GetData()) {
+    FreeButton(spawnedButtons.back());
+    spawnedButtons.pop_back();
+  }
+  SpawnButtons(count - static_cast<int>(spawnedButtons.size()));
+}
+
 void EquipmentCollectionSpawner::HideEquipmentInCollection(const EquipmentData& _data) {
   const auto cell = std::ranges::find_if(spawnedButtons, [&](const Ref<EquipmentButton>& _cell) {
     return _cell->GetData() && _cell->GetData()->CompareTo(_data);
@@ -69,11 +80,14 @@ void EquipmentCollectionSpawner::HideEquipmentInCollection(const EquipmentData& 
 }
 
 void EquipmentCollectionSpawner::ClearButtons() {
-  for (const Ref<EquipmentButton>& cell : std::exchange(spawnedButtons, {})) {
-    cell->ResetAndHide();
-    cell->OnEquipmentButtonClicked.Remove(this);
-    MainFactory::Instance()->MakePrefabProductFree(*cell);
-  }
+  for (const Ref<EquipmentButton>& cell : std::exchange(spawnedButtons, {})) FreeButton(cell);
+  filledCount = 0;
+}
+
+void EquipmentCollectionSpawner::FreeButton(const Ref<EquipmentButton>& _cell) {
+  _cell->ResetAndHide();
+  _cell->OnEquipmentButtonClicked.Remove(this);
+  MainFactory::Instance()->MakePrefabProductFree(*_cell);
 }
 
 EquipmentList EquipmentCollectionSpawner::GetEquipmentsToShowInCollection(const SlotTypes& _slotTypes,

@@ -28,6 +28,8 @@ class EquipmentCollectionSpawner : public Tracked {
   // Any fill uses up the signs of all new items, shown or not.
   void SetEquipmentCollectionToButtons(const SlotTypes& _slotTypes, const DataTypes& _dataTypes);
   void SpawnButtons(int _count);
+  // Empty cells at the end, so that there are at least `_cells` in all; those that the items or the minimum need stay.
+  void SetPaddedCount(int _cells);
   // Empties the item's cell and moves it to the end.
   void HideEquipmentInCollection(const EquipmentData& _data);
   void ClearButtons();
@@ -41,8 +43,11 @@ class EquipmentCollectionSpawner : public Tracked {
   Event<EquipmentButton&> OnButtonClicked;
 
  private:
+  void FreeButton(const Ref<EquipmentButton>& _cell);
+
   Settings settings;
   Buttons spawnedButtons;
+  int filledCount = 0;  // Cells that the last fill needed: one for each item, and at least the minimum.
 };
 
 // Fills a row with the pooled cells of some currencies.

@@ -1,5 +1,8 @@
 #include "game/menu/equipment/collection/equipment_collection_controller.h"
 
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/layout.h"
 #include "game/framework/ui/sizing/ui_utility.h"
 #include "game/menu/currency/currency_manager.h"
 #include "game/menu/equipment/collection/equipment_category_selection_menu.h"
@@ -29,6 +32,8 @@ void EquipmentCollectionController::ShowEquipmentCategory(EquipmentSlotType _slo
 void EquipmentCollectionController::ShowEquipmentCollection(const SlotTypes& _slotTypes, const DataTypes& _dataTypes) {
   TryInit();
   equipmentCollectionSpawner->SetEquipmentCollectionToButtons(_slotTypes, _dataTypes);
+  isFilled = true;
+  filledViewHeight.reset();
 
   for (const Ref<Object>& title : currencyTitles) title->SetActive(showCurrencyCollection);
   if (!showCurrencyCollection) return;
@@ -39,6 +44,7 @@ void EquipmentCollectionController::ShowEquipmentCollection(const SlotTypes& _sl
 
 void EquipmentCollectionController::ClearCollection() {
   if (equipmentCollectionSpawner) equipmentCollectionSpawner->ClearButtons();
+  isFilled = false;
   currencyCollectionSpawner.ClearButtons();
   SetListenersState(false);
 }
@@ -53,6 +59,26 @@ Ref<EquipmentButton> EquipmentCollectionController::GetFirstEquipmentButton() co
 EquipmentCollectionSpawner::Buttons EquipmentCollectionController::GetSpawnedButtons() const {
   if (!equipmentCollectionSpawner) return {};
   return equipmentCollectionSpawner->GetSpawnedButtons();
+}
+
+void EquipmentCollectionController::OnLateUpdate() {
+  if (!isFilled || filledViewHeight == scrollRect->GetViewport().GetSize().y) return;
+  filledViewHeight = scrollRect->GetViewport().GetSize().y;
+  FillView();
+}
+
+// Pads the grid with whole rows of empty cells for as long as they fit in the view below what it shows, so that a
+// tall window shows more of the shelf's rows instead of bare shelf. A short window keeps the authored minimum.
+void EquipmentCollectionController::FillView() {
+  equipmentCollectionSpawner->SetPaddedCount(0);
+  const Ref<GridLayout> grid = equipmentButtonsParent->GetComponent<GridLayout>();
+  const std::optional<float> needed = Layout::Measure(scrollRect->GetContent(), 1);
+  if (!grid || !needed) return;
+  const int rowsToAdd = static_cast<int>((scrollRect->GetViewport().GetSize().y - *needed) / grid->GetRowPitch());
+  if (rowsToAdd <= 0) return;
+  const int columns = grid->CountColumns();
+  const int cells = static_cast<int>(GetSpawnedButtons().size());
+  equipmentCollectionSpawner->SetPaddedCount(((cells + columns - 1) / columns + rowsToAdd) * columns);
 }
 
 void EquipmentCollectionController::TryInit() {

@@ -37,6 +37,9 @@ class EquipmentCollectionController : public Component {
   Ref<EquipmentCategorySelectionMenu> categorySelectionMenu;
 
  private:
+  // The view's height is known only once the window has been laid out, and may change with it.
+  void OnLateUpdate() override;
+  void FillView();
   void TryInit();
   void SetListenersState(bool _isListening);
   static void CurrencyClicked(CurrencyType _currencyType);
@@ -53,6 +56,8 @@ class EquipmentCollectionController : public Component {
 
   std::optional<EquipmentCollectionSpawner> equipmentCollectionSpawner;
   CurrencyCollectionSpawner currencyCollectionSpawner;
+  bool isFilled = false;
+  std::optional<float> filledViewHeight;
   BOOST_DESCRIBE_CLASS(EquipmentCollectionController, (Component), (), (categorySelectionMenu),
                        (equipmentDataTypesToUse, scrollRect, equipmentButtonsParent, equipmentButtonPrefab,
                         minButtonsAmount, showCurrencyCollection, currencyButtonPrefab, currencyCollectionParent,

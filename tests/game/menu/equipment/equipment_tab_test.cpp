@@ -245,7 +245,8 @@ TEST_F(EquipmentTabTest, EveryScreenCanBeUsedInEveryWindowShape) {
   }
 }
 
-// Between the bars there is room for the room, its buttons, two rows of items and the blueprints, with nothing cut.
+// Between the bars there is room for the room, its buttons, two rows of items and the blueprints, with nothing cut, and
+// a tall window fills the rest with more rows rather than leave bare shelf.
 TEST_F(EquipmentTabTest, AtEveryShapeTheShelfShowsItsBlueprintsAboveTheTabBar) {
   OpenTab("weaponblade:1:0:1");
   const auto box = [&](std::string_view _name) {
@@ -268,6 +269,13 @@ TEST_F(EquipmentTabTest, AtEveryShapeTheShelfShowsItsBlueprintsAboveTheTabBar) {
     EXPECT_LE(blueprints.Max().y, list.Max().y);
     EXPECT_GE(box("Items").min.y, blueprints.Max().y);
     EXPECT_TRUE(IsShown("Blueprints"));
+    const float rowPitch = 184 + 16;
+    EXPECT_LT(blueprints.min.y - list.min.y, rowPitch);
+    const size_t cells = FindObject("Shelf").GetComponentsInChildren<EquipmentButton>().size();
+    EXPECT_EQ(cells % 5, 0u);
+    if (width == 540 && height == 960) {
+      EXPECT_EQ(cells, 10u);
+    }
   }
 }
 
