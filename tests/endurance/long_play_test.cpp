@@ -2,9 +2,16 @@
 
 #include <malloc.h>
 
+#include <deque>
+#include <map>
+#include <optional>
+#include <random>
+#include <ranges>
+
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_queries.h"
 #include "game/framework/save/encryption.h"
 #include "game/framework/save/file_manager.h"
 #include "game/framework/save/runtime_save_manager.h"
@@ -28,14 +35,41 @@ class PlayEndurance : public ScreensTest {
  protected:
   bool IsInLobby() const { return FindTapPoint("Play").has_value(); }
 
-  // As a player who knows nothing would: by playing on in a run, and by trying things elsewhere.
+  // As a player who knows nothing would: by playing on in a run, and elsewhere by trying things, and now and then by
+  // closing what is open or taking the tab of the lobby. A rich menu has more ways on than back, so a search by
+  // random taps alone may wander for long.
   bool FindTheLobby(std::uint64_t _seed) {
+    std::mt19937_64 chance(_seed);
     for (int attempt = 0; attempt < 600 && !IsInLobby(); ++attempt) {
+      mostTries = std::max(mostTries, attempt + 1);
       playtest::Autoplay(*this, 60, [] { return Scenes::GetActiveName() == "DuvodovedMainMenu"; });
+      if (chance() % 3 == 0 && TakeAWayBack()) continue;
       playtest::RunMonkey(*this, 1, _seed + attempt);
       ++monkeyEvents;
     }
     return IsInLobby();
+  }
+
+  // Taps the frontmost thing that closes what is open, else the lobby's tab. False when neither shows.
+  bool TakeAWayBack() {
+    const auto isWayBack = [](const std::string& _name) {
+      return _name.find("Close") != std::string::npos || _name.find("Leave") != std::string::npos || _name == "Dimmer";
+    };
+    const std::vector<engine::ScreenItem> tappables = engine::ScreenQueries::GetTappables();
+    for (const engine::ScreenItem& item : tappables | std::views::reverse) {
+      if (!isWayBack(item.object->GetName())) continue;
+      if (const std::optional<engine::Vec2> point = engine::ScreenQueries::FindTapPoint(*item.object)) {
+        Tap(*point);
+        RunFor(0.5);
+        return true;
+      }
+    }
+    if (const std::optional<engine::Vec2> tab = FindTapPoint("LobbyTabButton")) {
+      Tap(*tab);
+      RunFor(0.5);
+      return true;
+    }
+    return false;
   }
 
   void Monkey(int _events, std::uint64_t _seed) {
@@ -50,55 +84,96 @@ class PlayEndurance : public ScreensTest {
   }
 
   int monkeyEvents = 0;
+  int mostTries = 0;  // of a search for the lobby
 };
 
-// Watches both stores while the game plays: how long, in game seconds, the files have lagged behind the game's memory.
-// Only keys that were in a file once are compared, so a key that never reaches its file goes unseen.
+// Watches both stores while the game plays: how long, in game seconds, each change waits for its file. A change waits
+// from the frame in which its value first shows in the game's memory to the first in which the file holds that value or
+// a later one of its key, so a stream of changes, of which the file always lags a few, still counts each one alone.
+// Only keys that were in a file once are followed, so a key that never reaches its file goes unseen.
 class StoreEndurance : public PlayEndurance {
  protected:
-  struct Lag {
-    std::set<std::string> keys;
-    double matchedAt = 0;
-    double worst = 0;
+  using Value = std::optional<std::string>;
+  using Pairs = std::map<std::string, std::string>;
 
+  class Lag {
+   public:
+    // Each frame, with the file as it is now.
     template <class InMemory>
-    void Compare(const std::map<std::string, std::string>& _file, const InMemory& _inMemory) {
-      for (const auto& [key, value] : _file) keys.insert(key);
-      const bool matches = std::ranges::all_of(keys, [&](const std::string& _key) {
-        const auto found = _file.find(_key);
-        return _inMemory(_key) == (found == _file.end() ? std::nullopt : std::optional(found->second));
-      });
+    void Follow(const Pairs& _file, const InMemory& _inMemory) {
       const double now = engine::Time::Now().Seconds();
-      if (matches) matchedAt = now;
-      worst = std::max(worst, now - matchedAt);
+      for (const auto& [key, value] : _file) keys.try_emplace(key, Key{.inMemory = _inMemory(key)});
+      for (auto& [name, key] : keys) {
+        const Value inMemory = _inMemory(name);
+        if (inMemory != key.inMemory) key.unsaved.push_back({inMemory, now});
+        key.inMemory = inMemory;
+
+        // The oldest change that waits counts, also in the frame in which it arrives.
+        if (!key.unsaved.empty()) worst = std::max(worst, now - key.unsaved.front().at);
+        const auto found = _file.find(name);
+        const Value inFile = found == _file.end() ? std::nullopt : std::optional(found->second);
+        const auto arrived = std::ranges::find(key.unsaved.rbegin(), key.unsaved.rend(), inFile, &Change::value);
+        key.unsaved.erase(key.unsaved.begin(), arrived.base());
+      }
     }
+
+    size_t CountKeys() const { return keys.size(); }
+    double GetWorst() const { return worst; }
+
+   private:
+    struct Change {
+      Value value;
+      double at;
+    };
+    struct Key {
+      Value inMemory;
+      std::deque<Change> unsaved;  // oldest first
+    };
+
+    std::map<std::string, Key> keys;
+    double worst = 0;
   };
 
+  // Read every frame, and decoded when they have changed.
   void OnFrameDone() override {
-    if (!watching || ++frames % 6 != 0) return;
+    if (!watching) return;
     namespace save = Prototypes::Encryption;
-    const std::string bytes = platform::ReadFile(RuntimeSaveManager().GetPathToSaveFile());
-    const platform::StringPairs pairs = bytes.empty()
-                                            ? platform::StringPairs()
-                                            : FileManager::ConvertFromBinary(save::EncryptionManager::Decrypt(bytes));
-    game.Compare({pairs.begin(), pairs.end()}, [](const std::string& _key) -> std::optional<std::string> {
+    if (const std::string bytes = platform::ReadFile(RuntimeSaveManager().GetPathToSaveFile()); bytes != saveBytes) {
+      saveBytes = bytes;
+      const platform::StringPairs pairs = bytes.empty()
+                                              ? platform::StringPairs()
+                                              : FileManager::ConvertFromBinary(save::EncryptionManager::Decrypt(bytes));
+      savePairs = {pairs.begin(), pairs.end()};
+    }
+    game.Follow(savePairs, [](const std::string& _key) -> Value {
       if (!SaveManager::HasKey(_key)) return std::nullopt;
       return SaveManager::GetString(_key);
     });
-    const sdk::SavedDataFile file(platform::Folders::PersistentData(), [](const std::string&) {});
+
     // A value set as JSON is kept with its quotes escaped, and written so that it reads back without.
     const auto unescaped = [](const std::string& _value) { return platform::ReplaceAll(_value, "\\\"", "\""); };
-    sdk::SavedDataFile::Pairs stored = file.Load();
-    for (auto& [key, value] : stored) value = unescaped(value);
-    sdkStore.Compare(stored, [&](const std::string& _key) -> std::optional<std::string> {
+    std::string bytes;
+    for (const char* name : sdk::SavedDataFile::ALL_FILES) {
+      const std::filesystem::path path = platform::Folders::PersistentData() / name;
+      if (platform::FileExists(path)) bytes += platform::ReadFile(path) + '\0';
+    }
+    if (bytes != sdkBytes) {
+      sdkBytes = bytes;
+      sdkPairs = sdk::SavedDataFile(platform::Folders::PersistentData(), [](const std::string&) {}).Load();
+      for (auto& [key, value] : sdkPairs) value = unescaped(value);
+    }
+    sdkStore.Follow(sdkPairs, [&](const std::string& _key) -> Value {
       if (!sdk::SavedData::HasKey(_key)) return std::nullopt;
       return unescaped(sdk::SavedData::GetString(_key));
     });
   }
 
   bool watching = false;
-  int frames = 0;
+  std::string saveBytes;
+  Pairs savePairs;
   Lag game;
+  std::string sdkBytes;
+  Pairs sdkPairs;
   Lag sdkStore;
 };
 
@@ -132,7 +207,8 @@ TEST_P(MonkeyEndurance, APlayerWhoTapsAtRandomCanAlwaysGetBackToTheLobby) {
     Monkey(100, seeds + round);
     ASSERT_TRUE(FindTheLobby(seeds + 500'000 + round * 1000)) << "round " << round << "\n" << DescribeScreen();
   }
-  RecordProperty("monkey", fmt::format("{} events, {} seeds", monkeyEvents, rounds));
+  RecordProperty("monkey",
+                 fmt::format("{} events, {} seeds, at most {} tries to the lobby", monkeyEvents, rounds, mostTries));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyEndurance,
@@ -150,14 +226,13 @@ TEST_F(StoreEndurance, AChangeReachesBothFilesWithinASecond) {
     Monkey(100, 7'000'000 + round);
     ASSERT_TRUE(FindTheLobby(7'500'000 + round * 1000)) << "round " << round << "\n" << DescribeScreen();
   }
-  // The saves wait a second after the first change; the files are looked at every tenth of a second, and a frame may
-  // pass before the write.
-  EXPECT_LE(game.worst, 1.15);
-  EXPECT_LE(sdkStore.worst, 1.15);
-  EXPECT_GT(game.keys.size(), 10);
-  EXPECT_GT(sdkStore.keys.size(), 10);
-  RecordProperty("lag",
-                 fmt::format("save {:.2f} s, SDK store {:.2f} s, {} events", game.worst, sdkStore.worst, monkeyEvents));
+  // A change waits at most for the next write: the saves write at most once a second, and a frame may pass before.
+  EXPECT_LE(game.GetWorst(), 1.15);
+  EXPECT_LE(sdkStore.GetWorst(), 1.15);
+  EXPECT_GT(game.CountKeys(), 10);
+  EXPECT_GT(sdkStore.CountKeys(), 10);
+  RecordProperty("lag", fmt::format("save {:.3f} s, SDK store {:.3f} s, {} events", game.GetWorst(),
+                                    sdkStore.GetWorst(), monkeyEvents));
 }
 
 TEST_F(PlayEndurance, RunAfterRunLeavesNothingBehind) {
