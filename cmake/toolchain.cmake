@@ -17,17 +17,12 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 # Exported symbols give logged exceptions a readable trace.
 set(CMAKE_ENABLE_EXPORTS ON)
 
-find_program(CCACHE ccache)
-if(CCACHE)
-  # These settings let the precompiled header be cached, and let two checkouts share their results.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-endif()
-
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# Compiles go through ccache and links through mold where they are installed. The two scripts look for them at each
+# step, so that the commands are the same with or without them: ./test, which brings them, then rebuilds nothing that
+# ./play has built. The settings let the precompiled header be cached, and let two checkouts share their results.
+set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CMAKE_SOURCE_DIR}/cmake/compile)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/link)
 
 # Writes a target that only precompiles `headers`. They are named one by one, not by the path of a file that includes
 # them, so that the result is the same in every checkout.
