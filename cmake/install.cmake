@@ -1,5 +1,6 @@
 # What `cmake --install` lays out, under any prefix: the program in bin/, what it was shipped with under
-# share/duvodoved/ (where the program looks for it), and what a desktop needs to list it. `cpack -G DEB` packs the same
+# share/games/duvodoved/ (where the program looks for it), and what a desktop needs to list it. share/duvodoved/ is
+# left to the player's progress, which is there by default under a prefix of ~/.local. `cpack -G DEB` packs the same
 # under /usr.
 
 set(APP_ID games.fernwick.duvodoved)
@@ -19,14 +20,26 @@ add_custom_command(OUTPUT ${icon_files}
                    COMMENT "Drawing the icons" VERBATIM)
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
+set(GAME_FILES share/games/duvodoved)
 install(TARGETS duvodoved RUNTIME DESTINATION bin)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content DESTINATION share/duvodoved
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content DESTINATION ${GAME_FILES}
         PATTERN *.sox EXCLUDE PATTERN *.abc EXCLUDE)
 foreach(sound IN LISTS sound_files)
   cmake_path(RELATIVE_PATH sound BASE_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_VARIABLE name)
   cmake_path(GET name PARENT_PATH folder)
-  install(FILES ${sound} DESTINATION share/duvodoved/${folder})
+  install(FILES ${sound} DESTINATION ${GAME_FILES}/${folder})
 endforeach()
+# Earlier installs put the game's files beside the progress, in share/duvodoved/. They go; what the game wrote there
+# stays, and the game writes no folder of these names.
+install(CODE "
+  set(old \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/duvodoved\")
+  if(EXISTS \"\${old}/content/settings.yaml\")
+    foreach(folder content audio)
+      message(STATUS \"Removing: \${old}/\${folder}\")
+      file(REMOVE_RECURSE \"\${old}/\${folder}\")
+    endforeach()
+  endif()
+")
 install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${APP_ID}.metainfo.xml DESTINATION share/metainfo)

@@ -46,7 +46,7 @@ const fs::path& Folders::Packaged() {
     const fs::path program = fs::read_symlink("/proc/self/exe");
     std::error_code error;
     if (fs::is_directory(program.parent_path() / "content", error)) return program.parent_path();
-    return (program.parent_path() / "../share" / program.filename()).lexically_normal();
+    return (program.parent_path() / "../share/games" / program.filename()).lexically_normal();
   }();
   return folder;
 }

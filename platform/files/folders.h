@@ -16,7 +16,8 @@ class Folders {
   static std::filesystem::path DefaultPersistentData(const std::filesystem::path& _applicationName);
 
   // What the program was shipped with: "content", and the sounds that the build made from it. That is the program's
-  // own folder in a build tree, and "../share/NAME" beside an installed program called NAME.
+  // own folder in a build tree, and "../share/games/NAME" beside an installed program called NAME: apart from
+  // "share/NAME", where the data folder is by default, so that the game and the player's progress never mix.
   static const std::filesystem::path& Packaged();
   // "content" in the folder above.
   static const std::filesystem::path& PackagedContent();
