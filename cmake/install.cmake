@@ -51,7 +51,8 @@ install(CODE "
   file(INSTALL \"${CMAKE_BINARY_DIR}/desktop/${APP_ID}.desktop\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
-# The package takes its version from the settings, and its run-time libraries from what the program links.
+# The package takes its version from the settings, and its run-time libraries from what the program links
+# (package.cmake).
 file(STRINGS ${CMAKE_SOURCE_DIR}/content/settings.yaml version_line REGEX "^  version: ")
 string(REGEX REPLACE "^  version: *" "" CPACK_PACKAGE_VERSION "${version_line}")
 set(CPACK_PACKAGE_NAME duvodoved)
@@ -65,8 +66,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What it opens without linking it: the fonts, and the certificates that https needs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-league-spartan, ca-certificates")
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package.cmake)
+set(CPACK_LINKED_PROGRAM ${CMAKE_BINARY_DIR}/duvodoved)
+# What it opens without linking it: the fonts, the certificates that https needs, and the loaders of OpenGL and EGL
+# through which the window draws. Mesa's driver is only recommended, as a system may bring its own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-league-spartan, ca-certificates, libgl1, libegl1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# xz took two minutes where zstd takes seconds, and of sound that is compressed already it makes little less.
+set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
 include(CPack)
