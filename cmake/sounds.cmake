@@ -1,8 +1,13 @@
 # The target `sounds` turns each recipe and score under content/audio into a file of the same path in the build folder.
-# A score that lists "% forms: a b" gives one file for each, name_a and name_b.
+# A score that lists "% forms: a b" gives one file for each, name_a and name_b. Music is long and ships as Ogg Vorbis,
+# which the game decodes as it plays; effects stay WAV, read whole and ready at once.
 
 function(add_sound source name)
-  set(output ${CMAKE_BINARY_DIR}/${name}.wav)
+  if(name MATCHES "^audio/music/")
+    set(output ${CMAKE_BINARY_DIR}/${name}.ogg)
+  else()
+    set(output ${CMAKE_BINARY_DIR}/${name}.wav)
+  endif()
   add_custom_command(OUTPUT ${output}
                      COMMAND ${CMAKE_SOURCE_DIR}/scripts/make-sound ${source} ${output} ${ARGN}
                      DEPENDS ${source} ${CMAKE_SOURCE_DIR}/scripts/make-sound

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string_view>
 
+#include "engine/audio/audio_stream.h"
 #include "engine/content/content_node.h"
+#include "engine/core/log.h"
 #include "platform/files/folders.h"
 
 namespace engine {
@@ -38,7 +41,10 @@ static_assert(sizeof(WaveHeader) == 44);
 
 struct AudioClip::File {
   std::filesystem::path path;
+  bool isStreamed = false;
   WaveHeader header{};
+  // A stream's, once it has first been opened.
+  std::optional<double> streamSeconds;
   std::weak_ptr<const AudioSamples> loaded;
   std::shared_ptr<const AudioSamples> kept;
 };
@@ -53,10 +59,15 @@ AudioClip AudioClip::Load(const std::string& _path, const ContentNode& _askedBy)
   static std::map<std::string, File> files;
   auto known = files.find(_path);
   if (known == files.end()) {
-    File file{platform::Folders::Packaged() / (_path + ".wav")};
-    std::ifstream stream(file.path, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(&file.header), sizeof file.header) || !file.header.IsPlayable()) {
-      _askedBy.Fail(fmt::format("there is no sound '{}' (a new recipe or score needs a build)", _path));
+    const std::filesystem::path stem = platform::Folders::Packaged() / _path;
+    File file{stem.string() + ".ogg", true};
+    // Content names every track as it loads, so a stream's header is read only once it first plays.
+    if (!std::filesystem::is_regular_file(file.path)) {
+      file = {stem.string() + ".wav"};
+      std::ifstream stream(file.path, std::ios::binary);
+      if (!stream.read(reinterpret_cast<char*>(&file.header), sizeof file.header) || !file.header.IsPlayable()) {
+        _askedBy.Fail(fmt::format("there is no sound '{}' (a new recipe or score needs a build)", _path));
+      }
     }
     known = files.emplace(_path, std::move(file)).first;
   }
@@ -69,12 +80,26 @@ std::string AudioClip::GetName() const { return file ? file->path.stem().string(
 
 double AudioClip::GetSeconds() const {
   if (!file) return 0;
+  if (file->isStreamed) {
+    if (!file->streamSeconds) {
+      const auto stream = AudioStream::Open(file->path);
+      if (!stream) Log::Warning(fmt::format("The sound {} is damaged and stays silent", file->path.string()));
+      file->streamSeconds = stream ? static_cast<double>(stream->GetFrameCount()) / stream->GetFramesPerSecond() : 0;
+    }
+    return *file->streamSeconds;
+  }
   const WaveHeader& header = file->header;
   return static_cast<double>(header.dataBytes / sizeof(std::int16_t) / header.channels) / header.framesPerSecond;
 }
 
+bool AudioClip::IsStreamed() const { return file && file->isStreamed; }
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() const {
+  return IsStreamed() ? AudioStream::Open(file->path) : nullptr;
+}
+
 std::shared_ptr<const AudioSamples> AudioClip::LoadSamples() const {
-  if (!file) return nullptr;
+  if (!file || file->isStreamed) return nullptr;
   if (auto samples = file->loaded.lock()) return samples;
 
   auto samples = std::make_shared<AudioSamples>();

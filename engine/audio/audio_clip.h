@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class AudioStream;
 class ContentNode;
 
 // Sound as the mixer takes it: 16-bit samples, the channels of each frame side by side.
@@ -17,7 +18,8 @@ struct AudioSamples {
 };
 
 // Names a sound that the build made from a recipe or score, such as "audio/effects/click". It is cheap to copy, and the
-// samples are read only when there is a device to play them on. A default clip is none.
+// samples are read only when there is a device to play them on: an effect's whole, as it is short and played often;
+// music's a piece at a time, from its compressed file, as it plays. A default clip is none.
 class AudioClip {
  public:
   // Both throw ContentError when there is no such sound. An empty value is none.
@@ -31,8 +33,10 @@ class AudioClip {
   std::string GetName() const;
   double GetSeconds() const;
 
-  // Null when the file can no longer be read.
+  // Music is streamed and has no samples to load. Both are null when the file can no longer be read.
+  bool IsStreamed() const;
   std::shared_ptr<const AudioSamples> LoadSamples() const;
+  std::unique_ptr<AudioStream> OpenStream() const;
 
  private:
   struct File;

@@ -10,7 +10,10 @@ namespace engine {
 Voice::Voice(AudioClip _clip, const Controls& _controls, double _fromSeconds)
     : clip(_clip), controls(_controls), position(_fromSeconds) {
   Advance(0);
-  if (Mixer* mixer = Audio::GetMixer()) track = mixer->Start(clip.LoadSamples(), controls, position);
+  if (Mixer* mixer = Audio::GetMixer()) {
+    track = clip.IsStreamed() ? mixer->Start(clip.OpenStream(), controls, position)
+                              : mixer->Start(clip.LoadSamples(), controls, position);
+  }
 }
 
 Voice::~Voice() {
@@ -25,7 +28,8 @@ void Voice::Control(const Controls& _controls) {
 
 void Voice::Advance(double _seconds) {
   if (!controls.isPaused) position += _seconds * std::max(controls.pitch, 0.0f);
-  if (controls.isLooping && clip) position = std::fmod(position, clip.GetSeconds());
+  // A clip that can't be read lasts no time and so has ended.
+  if (controls.isLooping && clip.GetSeconds() > 0) position = std::fmod(position, clip.GetSeconds());
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/audio/audio_events.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/content/content_files.h"
+#include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -156,6 +160,98 @@ TEST(Mixer, ResamplesLoopsStopsAndNeverClips) {
   mixer.Mix(output);
   EXPECT_GT(output.front(), 0.9f) << "a stop glides";
   EXPECT_EQ(output.back(), 0);
+}
+
+// A track as the build made it, and what reading it whole from the start gives: any other way of reading must agree.
+class AudioStreamTest : public testing::Test {
+ protected:
+  static constexpr const char* TRACK = "audio/music/intro_calm.ogg";
+
+  static std::vector<std::int16_t> ReadWhole(AudioStream& _stream) {
+    std::vector<std::int16_t> values(_stream.GetFrameCount() * _stream.GetChannels());
+    _stream.Read(0, values);
+    return values;
+  }
+
+  // The track's file with `_change` made to its bytes.
+  std::filesystem::path Damaged(const std::function<void(std::string&)>& _change) {
+    std::string bytes = platform::ReadFile(platform::Folders::Packaged() / TRACK);
+    _change(bytes);
+    platform::WriteFile(folder / "damaged.ogg", bytes);
+    return folder / "damaged.ogg";
+  }
+
+  std::unique_ptr<AudioStream> stream = AudioStream::Open(platform::Folders::Packaged() / TRACK);
+  std::vector<std::int16_t> whole = ReadWhole(*stream);
+  TemporaryFolder folder;
+};
+
+TEST_F(AudioStreamTest, ReadsTheSameInPiecesAndAfterJumps) {
+  ASSERT_EQ(stream->GetChannels(), 2);
+  EXPECT_THAT(whole, testing::Contains(testing::Gt(8000)));
+  const size_t frames = stream->GetFrameCount();
+  // Pieces that run on from each other, then jumps back, ahead and to the very end.
+  const std::pair<size_t, size_t> pieces[] = {{0, 1},         {1, 999},           {1000, 4096},        {5096, 3},
+                                              {700, 5000},    {frames / 2, 2048}, {frames - 300, 300}, {0, 10},
+                                              {frames - 1, 1}};
+  for (const auto& [from, count] : pieces) {
+    std::vector<std::int16_t> piece(count * 2);
+    stream->Read(from, piece);
+    EXPECT_TRUE(std::ranges::equal(piece, std::span(whole).subspan(from * 2, count * 2))) << from;
+  }
+}
+
+TEST_F(AudioStreamTest, ADamagedFileKeepsItsTimeAndIsSilentWhereLost) {
+  const size_t frames = stream->GetFrameCount();
+  const auto middle = [](std::string& _bytes) {
+    std::fill_n(_bytes.begin() + static_cast<std::ptrdiff_t>(_bytes.size() / 2), 3000, '\x5a');
+  };
+  const auto damaged = AudioStream::Open(Damaged(middle));
+  ASSERT_TRUE(damaged);
+  ASSERT_EQ(damaged->GetFrameCount(), frames);
+  const std::vector<std::int16_t> values = ReadWhole(*damaged);
+  const auto fifth = static_cast<std::ptrdiff_t>(frames / 5 * 2);
+  EXPECT_TRUE(std::equal(values.begin(), values.begin() + 2 * fifth, whole.begin()));
+  EXPECT_TRUE(std::equal(values.end() - 2 * fifth, values.end(), whole.end() - 2 * fifth));
+  const std::vector<std::int16_t> tenthOfSilence(stream->GetFramesPerSecond() / 10 * 2, 0);
+  EXPECT_TRUE(std::ranges::search(whole, tenthOfSilence).empty());
+  EXPECT_FALSE(std::ranges::search(values, tenthOfSilence).empty());
+
+  // A cut keeps what lies before it.
+  const auto cut = AudioStream::Open(Damaged([](std::string& _bytes) { _bytes.resize(_bytes.size() * 3 / 5); }));
+  ASSERT_TRUE(cut);
+  EXPECT_LT(cut->GetFrameCount(), frames * 3 / 5);
+  const std::vector<std::int16_t> kept = ReadWhole(*cut);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 8192, whole.begin()));
+
+  for (const auto& change : std::vector<std::function<void(std::string&)>>{
+           [](std::string& _bytes) { _bytes.resize(100); },
+           [](std::string& _bytes) { std::fill_n(_bytes.begin() + 40, 20, '\0'); },
+           [](std::string& _bytes) { _bytes.clear(); },
+       }) {
+    EXPECT_FALSE(AudioStream::Open(Damaged(change)));
+  }
+  EXPECT_FALSE(AudioStream::Open(folder / "missing.ogg"));
+}
+
+TEST_F(AudioStreamTest, AStreamedLoopSoundsAsTheWholeTrackInMemoryWould) {
+  const auto inMemory = std::make_shared<AudioSamples>(whole, 2, stream->GetFramesPerSecond());
+  const double seconds = static_cast<double>(stream->GetFrameCount()) / stream->GetFramesPerSecond();
+  for (const float pitch : {1.0f, 1.37f}) {
+    Mixer streamed;
+    Mixer read;
+    const Mixer::Controls controls{.volume = 0.8f, .pitch = pitch, .isLooping = true};
+    streamed.Start(AudioStream::Open(platform::Folders::Packaged() / TRACK), controls, seconds - 0.3);
+    read.Start(inMemory, controls, seconds - 0.3);
+    // Past the seam, in buffers of the device's size, through several pieces of the stream.
+    for (int buffer = 0; buffer < 60; ++buffer) {
+      std::vector<float> expected(2 * 1024);
+      std::vector<float> output(2 * 1024);
+      read.Mix(expected);
+      streamed.Mix(output);
+      ASSERT_EQ(output, expected) << buffer;
+    }
+  }
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ children:
   Sounds:
     AudioSystem:
       _sounds:
-        - {type: Soundtrack, sound: audio/effects/soundtrack}
+        - {type: Soundtrack, sound: audio/music/soundtrack}
         - {type: XPCollect, sound: audio/effects/xp_collect}
 )");
   AudioSystem& sounds = Find<AudioSystem>("Sounds");
