@@ -17,6 +17,7 @@ const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex mutex;
 std::vector<LogMessage> undelivered;
 bool isDelivering = false;
+std::FILE* output = stdout;
 
 std::string Describe(const Log::Place& _place) {
   const std::string_view path = _place.file_name();
@@ -24,11 +25,12 @@ std::string Describe(const Log::Place& _place) {
 }
 
 void Print(const LogMessage& _message) {
+  if (!output) return;
   std::string line = _message.text + '\n';
   if (_message.type != LogType::Log) line = fmt::format("[{}] {}", platform::EnumName(_message.type), line);
   if (_message.type == LogType::Exception) line += _message.trace;
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), output);
+  std::fflush(output);
 }
 
 }  // namespace
@@ -42,6 +44,11 @@ void Log::Info(std::string _text, std::string_view _contextName, Place _place) {
 void Log::Warning(std::string _text, Place _place) { Write({std::move(_text), Describe(_place), LogType::Warning}); }
 
 void Log::Error(std::string _text, Place _place) { Write({std::move(_text), Describe(_place), LogType::Error}); }
+
+void Log::PrintTo(std::FILE* _output) {
+  const std::lock_guard lock(mutex);
+  output = _output;
+}
 
 void Log::Write(LogMessage _message) {
   {

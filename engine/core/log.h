@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstdio>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ struct LogMessage {
   LogType type = LogType::Log;
 };
 
-// The process's one log. Any thread may write; every message goes to standard output at once and to the listeners on
-// the main thread.
+// The process's one log. Any thread may write; every message is printed at once, to standard output unless told
+// otherwise, and goes to the listeners on the main thread.
 class Log {
  public:
   using Place = std::source_location;
@@ -30,6 +31,10 @@ class Log {
   static void Warning(std::string _text, Place _place = Place::current());
   static void Error(std::string _text, Place _place = Place::current());
   static void Write(LogMessage _message);
+
+  // Where each line is printed: standard output unless set otherwise, nowhere for null. The listeners hear it all the
+  // same.
+  static void PrintTo(std::FILE* _output);
 
   // Hands the listeners what other threads, or the listeners themselves, have written since the last frame.
   static void Flush();
