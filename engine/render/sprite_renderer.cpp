@@ -12,7 +12,12 @@ constexpr float TILED_OVERLAP = 0.0005f;
 }  // namespace
 
 Rect SpriteRenderer::GetBounds() const {
-  return Mirror(Affine::OnGround(GetTransform().GetWorldMatrix())).Enclose(GetLocalRect());
+  const Transform& transform = GetTransform();
+  if (const std::uint64_t stamp = transform.GetWorldStamp(); stamp != boundsStamp) {
+    bounds = Mirror(Affine::OnGround(transform.GetWorldMatrix())).Enclose(GetLocalRect());
+    boundsStamp = stamp;
+  }
+  return bounds;
 }
 
 void SpriteRenderer::Draw(DrawList& _list) {

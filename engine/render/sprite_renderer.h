@@ -18,7 +18,10 @@ BOOST_DESCRIBE_ENUM(SpriteMode, Stretched, Sliced, Tiled)
 class SpriteRenderer : public Drawable {
  public:
   Sprite GetSprite() const { return sprite; }
-  void SetSprite(Sprite _sprite) { sprite = _sprite; }
+  void SetSprite(Sprite _sprite) {
+    sprite = _sprite;
+    Reshaped();
+  }
 
   const Color& GetColor() const { return color; }
   void SetColor(const Color& _color) { color = _color; }
@@ -29,19 +32,30 @@ class SpriteRenderer : public Drawable {
 
   // In local units. Until it is set, it is that of whichever picture is shown.
   Vec2 GetSize() const { return size ? *size : sprite.GetWorldSize(); }
-  void SetSize(const Vec2& _size) { size = _size; }
+  void SetSize(const Vec2& _size) {
+    size = _size;
+    Reshaped();
+  }
   void SetMode(SpriteMode _mode) { mode = _mode; }
 
   // The point of the picture that lies on the object, in fractions from the bottom left.
   const Vec2& GetPivot() const { return pivot; }
-  void SetPivot(const Vec2& _pivot) { pivot = _pivot; }
+  void SetPivot(const Vec2& _pivot) {
+    pivot = _pivot;
+    Reshaped();
+  }
 
   Rect GetBounds() const override;
+  bool TellsOfBoundsChanges() const override { return true; }
 
  protected:
   void Draw(DrawList& _list) override;
 
  private:
+  void Reshaped() {
+    boundsStamp = 0;
+    TellBoundsChanged();
+  }
   Affine Mirror(Affine _placement) const;
   Rect GetLocalRect() const;
 
@@ -54,6 +68,9 @@ class SpriteRenderer : public Drawable {
   // Mirrored about the pivot.
   bool flipX = false;
   bool flipY = false;
+  // Kept until the transform moves or a setter reshapes it: the culling and neighbour queries ask for it often.
+  mutable Rect bounds;
+  mutable std::uint64_t boundsStamp = 0;
   BOOST_DESCRIBE_CLASS(SpriteRenderer, (Drawable), (), (), (sprite, color, shader, mode, size, pivot, flipX, flipY))
 };
 

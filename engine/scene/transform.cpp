@@ -128,6 +128,7 @@ void Transform::Unlink() {
 
 void Transform::MarkStale() {
   if (std::exchange(isStale, true)) return;
+  for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
   for (Transform* child : children) child->MarkStale();
 }
 
@@ -142,6 +143,7 @@ void Transform::UpdateWorldMatrix() const {
     for (int axis = 0; axis < 3; ++axis) worldMatrix[axis] = glm::vec4(axes[axis] * localScale[axis], 0);
     worldMatrix[3] = glm::vec4(localPosition, 1);
   }
+  worldStamp = ++lastWorldStamp;
   isStale = false;
 }
 

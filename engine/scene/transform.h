@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,17 @@
 namespace engine {
 
 class UiTransform;
+
+// Hears at once that a transform's world placement has changed, before anything reads it anew.
+class TransformWatcher {
+ public:
+  // At the first change, of the transform or of one above it, since its world placement was last read. Nothing may
+  // move, and no watcher come or go, in it.
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 // Which placement stays as it is when an object changes its parent.
 enum class Keep { World, Local };
@@ -69,6 +81,16 @@ class Transform : public Component {
     if (isStale) UpdateWorldMatrix();
     return worldMatrix;
   }
+  // Never 0, and new whenever the world matrix is worked out anew, so what is worked out from it can be kept until
+  // this changes.
+  std::uint64_t GetWorldStamp() const {
+    if (isStale) UpdateWorldMatrix();
+    return worldStamp;
+  }
+
+  // A watcher must remove itself before it goes.
+  void AddWatcher(TransformWatcher& _watcher) { watchers.push_back(&_watcher); }
+  void RemoveWatcher(TransformWatcher& _watcher) { std::erase(watchers, &_watcher); }
 
   // Null for an object outside the interface.
   virtual UiTransform* AsUi() { return nullptr; }
@@ -91,10 +113,14 @@ class Transform : public Component {
 
   Transform* parent = nullptr;
   std::vector<Transform*> children;
+  std::vector<TransformWatcher*> watchers;
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
+  static inline std::uint64_t lastWorldStamp = 0;
+
   mutable Matrix worldMatrix;
+  mutable std::uint64_t worldStamp = 0;
   mutable bool isStale = true;  // Everything below a stale transform is stale too.
 };
 

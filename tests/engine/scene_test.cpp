@@ -182,6 +182,30 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementUnderAMirroredTurnedParent) {
   EXPECT_THROW(Find<Transform>("Parent").SetParent(child), std::logic_error);
 }
 
+TEST_F(SceneTest, AWatcherHearsOfTheFirstMoveAboveItSinceItsPlacementWasRead) {
+  struct Watcher : TransformWatcher {
+    void OnTransformChanged() override { ++heard; }
+    int heard = 0;
+  } watcher;
+  LoadScene("children: {Parent: {children: {Child: {}}}}");
+  Transform& parent = Find<Transform>("Parent");
+  Transform& child = Find<Transform>("Child");
+  child.AddWatcher(watcher);
+  const std::uint64_t stamp = child.GetWorldStamp();
+
+  parent.Translate(RIGHT);
+  parent.Translate(RIGHT);
+  EXPECT_EQ(watcher.heard, 1);
+  EXPECT_NE(child.GetWorldStamp(), stamp);
+  parent.SetLocalScale(Vec3(2));
+  EXPECT_EQ(watcher.heard, 2);
+
+  child.RemoveWatcher(watcher);
+  child.GetPosition();
+  parent.Translate(RIGHT);
+  EXPECT_EQ(watcher.heard, 2);
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirAnchorsWhenTheParentResizes) {
   LoadScene(R"(
     children:

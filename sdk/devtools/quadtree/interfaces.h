@@ -25,7 +25,7 @@ struct IQuadtreeRoot {
   virtual void Insert(TItem& _item) = 0;
   // Doubles the tree, towards larger and smaller coordinates by turns. At the limit of a float it stays as it is.
   virtual void Expand() = 0;
-  // Every item whose box, when it was last inserted or updated, touched `_bounds`, and maybe others nearby.
+  // Every item whose box touches `_bounds` where it is now, and maybe others nearby.
   virtual std::vector<engine::Ref<TItem>> Find(const Box& _bounds) const = 0;
   virtual void Remove(TItem& _item) = 0;
   // The tree keeps the size that it has grown to.
@@ -47,12 +47,24 @@ class IItem {
   // Empty while it is in no tree.
   const engine::Ref<TNode>& GetParentNode() const { return parentNode; }
 
+ protected:
+  // An item that calls BoundsChanged at every change of its box lets its node keep the box, so that a query need not
+  // ask for it. Any other is asked at every query.
+  void SetTellsOfBoundsChanges(bool _tells) {
+    tellsOfBoundsChanges = _tells;
+    BoundsChanged();
+  }
+  void BoundsChanged() const {
+    if (const TNode* node = parentNode.Get()) node->ForgetBox(slot);
+  }
+
  private:
   friend class NodeBase<TItem, TNode>;
 
   engine::Ref<TNode> parentNode;
   // Its place among that node's items.
   size_t slot = 0;
+  bool tellsOfBoundsChanges = false;
 };
 
 }  // namespace sdk::Quadtree

@@ -50,7 +50,7 @@ class NodeBase : public engine::Tracked {
       node = next;
       if (node->subNodes.empty()) node->CreateSubNodes();
     }
-    node->AddOwnItem(_item);
+    node->AddOwnItem(_item, box);
   }
 
   // From whichever node of this tree holds it, wherever it has moved since.
@@ -68,7 +68,7 @@ class NodeBase : public engine::Tracked {
     const Box box = _item.GetBounds();
     if (Contains(box)) {
       if (_forceInsertionEvaluation || !_hasOriginallyContainedItem) return Insert(_item);
-      return AddOwnItem(_item);
+      return AddOwnItem(_item, box);
     }
     if (!parentNode && box.IsFinite()) treeRoot->Expand();
     if (!parentNode) return engine::Log::Error("Tree root expansion failed for item " + _item.ToString());
@@ -92,8 +92,8 @@ class NodeBase : public engine::Tracked {
 
   // All items from here down are in no node afterwards.
   void Clear() {
-    for (const engine::Ref<TItem>& item : items) {
-      if (item) item->parentNode = nullptr;
+    for (const Entry& entry : items) {
+      if (entry.item) entry.item->parentNode = nullptr;
     }
     items.clear();
     subNodes.clear();
@@ -101,6 +101,14 @@ class NodeBase : public engine::Tracked {
 
  private:
   friend class QuadtreeRoot<TItem, TNode>;
+  friend class IItem<TItem, TNode>;
+
+  struct Entry {
+    engine::Ref<TItem> item;
+    // Where it is now while `isCurrent`; asked for afresh otherwise.
+    Box box;
+    bool isCurrent = false;
+  };
 
   static std::unique_ptr<TNode> Create(IQuadtreeRoot<TItem, TNode>& _treeRoot, TNode* _parent, const Box& _bounds) {
     auto node = std::make_unique<TNode>();
@@ -131,11 +139,14 @@ class NodeBase : public engine::Tracked {
     }
   }
 
-  void AddOwnItem(TItem& _item) {
+  void AddOwnItem(TItem& _item, const Box& _box) {
     NodeBase* holder = _item.parentNode.Get();
-    if (holder == this) return;
+    if (holder == this) {
+      items[_item.slot] = {_item, _box, _item.tellsOfBoundsChanges};
+      return;
+    }
     // Added first: a holder above this node would otherwise find itself empty, and drop it.
-    items.emplace_back(_item);
+    items.push_back({_item, _box, _item.tellsOfBoundsChanges});
     if (holder) holder->RemoveOwnItem(_item);
     _item.parentNode = Self();
     _item.slot = items.size() - 1;
@@ -143,19 +154,26 @@ class NodeBase : public engine::Tracked {
 
   void RemoveOwnItem(TItem& _item) {
     if (_item.parentNode.Get() != this) return;
-    const engine::Ref<TItem>& moved = items[_item.slot] = items.back();
-    if (moved) moved->slot = _item.slot;
+    const Entry& moved = items[_item.slot] = items.back();
+    if (moved.item) moved.item->slot = _item.slot;
     items.pop_back();
     _item.parentNode = nullptr;
     if (IsEmpty()) subNodes.clear();
   }
 
   void AddOwnItems(Items& _found, const Box* _bounds) const {
-    for (const engine::Ref<TItem>& item : items) {
+    for (Entry& entry : items) {
+      if (!entry.item) continue;
       // Where it is now: an item that moved since its last update may have come into the box or left it.
-      if (item && (!_bounds || item->GetBounds().Intersects(*_bounds))) _found.push_back(item);
+      if (_bounds && !entry.isCurrent) {
+        entry.box = entry.item->GetBounds();
+        entry.isCurrent = entry.item->tellsOfBoundsChanges;
+      }
+      if (!_bounds || entry.box.Intersects(*_bounds)) _found.push_back(entry.item);
     }
   }
+
+  void ForgetBox(size_t _slot) const { items[_slot].isCurrent = false; }
 
   // Skipping the quadrants that the box misses keeps a query across the middle from walking the whole tree.
   void AddSubNodeItems(Items& _found, const Box* _bounds) const {
@@ -168,7 +186,8 @@ class NodeBase : public engine::Tracked {
   IQuadtreeRoot<TItem, TNode>* treeRoot = nullptr;
   TNode* parentNode = nullptr;
   std::vector<std::unique_ptr<TNode>> subNodes;
-  std::vector<engine::Ref<TItem>> items;
+  // Written by queries, which are const, as they learn where items are.
+  mutable std::vector<Entry> items;
 };
 
 template <class TItem>

@@ -26,6 +26,12 @@ class SceneObjectItemBase : public engine::Component, public IItem<TItem, TNode>
     if (root) root->Insert(This());
   }
 
+  void OnDisable() override {
+    root = nullptr;
+    itemInitialized = false;
+    if (TNode* node = this->GetParentNode().Get()) node->Remove(This());
+  }
+
  private:
   // Squared; a smaller change is no movement.
   static constexpr float STILLNESS = 1e-10f;
@@ -37,12 +43,6 @@ class SceneObjectItemBase : public engine::Component, public IItem<TItem, TNode>
 
   void OnEnable() override { Init(); }
   void OnFirstFrame() override { Init(); }
-
-  void OnDisable() override {
-    root = nullptr;
-    itemInitialized = false;
-    if (TNode* node = this->GetParentNode().Get()) node->Remove(This());
-  }
 
   void OnLateUpdate() override {
     if (!itemInitialized) return;

@@ -21,7 +21,24 @@ void RendererItem::Init() {
   if (!renderer) return engine::Log::Error("A RendererItem needs a drawable on its object " + GetName());
   // One object must not be found twice.
   if (GetComponent<RendererItem>() != this) return DestroyComponent();
+  if (!isWatching && renderer->TellsOfBoundsChanges()) {
+    isWatching = true;
+    watched = renderer;
+    GetTransform().AddWatcher(*this);
+    renderer->AddBoundsWatcher(*this);
+    SetTellsOfBoundsChanges(true);
+  }
   SceneObjectItem::Init();
+}
+
+void RendererItem::OnDisable() {
+  if (std::exchange(isWatching, false)) {
+    GetTransform().RemoveWatcher(*this);
+    // One that has gone took its watchers with it.
+    if (watched) watched->RemoveBoundsWatcher(*this);
+    SetTellsOfBoundsChanges(false);
+  }
+  SceneObjectItem::OnDisable();
 }
 
 }  // namespace sdk::Quadtree

@@ -3,9 +3,8 @@
 #include "sdk/devtools/quadtree/quadtree_component_root.h"
 #include "sdk/devtools/quadtree/scene_object_item_base.h"
 
-namespace engine {
-class Drawable;
-}
+#include "engine/render/drawable.h"
+#include "engine/scene/transform.h"
 
 namespace sdk::Quadtree {
 
@@ -16,16 +15,23 @@ class SceneObjectItem : public SceneObjectItemBase<SceneObjectItem, Node<SceneOb
   BOOST_DESCRIBE_CLASS(SceneObjectItem, (SceneObjectItemBase), (), (), ())
 };
 
-// An item whose box is that of the drawable on its object, lying flat at the object's height.
-class RendererItem final : public SceneObjectItem {
+// An item whose box is that of the drawable on its object, lying flat at the object's height. When the drawable tells
+// of its changes, the tree keeps the box until it moves or changes.
+class RendererItem final : public SceneObjectItem, engine::TransformWatcher, engine::BoundsWatcher {
  public:
   Box GetBounds() const override;
   engine::Object& GetSceneObject() const override { return GetObject(); }
 
  private:
   void Init() override;
+  void OnDisable() override;
+  void OnTransformChanged() override { BoundsChanged(); }
+  void OnBoundsChanged() override { BoundsChanged(); }
 
   engine::Ref<engine::Drawable> renderer;
+  // The one whose changes it hears of, with its transform's.
+  engine::Ref<engine::Drawable> watched;
+  bool isWatching = false;
   BOOST_DESCRIBE_CLASS(RendererItem, (SceneObjectItem), (), (), ())
 };
 

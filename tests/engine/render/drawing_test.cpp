@@ -86,6 +86,22 @@ TEST_F(Drawing, APictureLiesUprightAndMirrorsAboutItsPivot) {
   }
 }
 
+TEST_F(Drawing, APicturesBoxFollowsItsParentItsSizeAndItsPivot) {
+  Show({"Parent: {children: {Thing: {SpriteRenderer: {sprite: art/test/red_corner, size: 2}}}}"});
+  const auto& thing = Find<SpriteRenderer>("Thing");
+  const auto isAt = [&](const Vec2& _min, const Vec2& _size) {
+    const Rect box = thing.GetBounds();
+    return SqrDistance(box.min, _min) + SqrDistance(box.size, _size) < 1e-10f;
+  };
+  EXPECT_TRUE(isAt({-1, -1}, {2, 2}));
+  Find<Transform>("Parent").SetPosition({3, 0, 1});
+  EXPECT_TRUE(isAt({2, 0}, {2, 2}));
+  Find<SpriteRenderer>("Thing").SetSize({4, 2});
+  EXPECT_TRUE(isAt({1, 0}, {4, 2}));
+  Find<SpriteRenderer>("Thing").SetPivot({0, 0});
+  EXPECT_TRUE(isAt({3, 1}, {4, 2}));
+}
+
 TEST_F(Drawing, TheFlashIsAWhiteSilhouetteInTheSameDrawCall) {
   Show({"Hit: {SpriteRenderer: {sprite: art/test/disc, color: '#00f'}}",
         "Other: {position: [2, 0, 0], SpriteRenderer: {sprite: art/test/disc, color: '#00f'}}"});

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/render/sprite_renderer.h"
 #include "sdk/devtools/quadtree/scene_objects.h"
 #include "tests/support/engine_test.h"
 
@@ -138,6 +139,39 @@ children:
   EXPECT_THAT(root.Find(At(0, 0, 500)), ElementsAre(&fox));
   fox.SetEnabled(false);
   EXPECT_TRUE(root.GetCurrentRootNode().IsEmpty());
+}
+
+TEST_F(QuadtreeTest, AnObjectsItemIsFoundWhereItIsNowBeforeTheFrameEnds) {
+  LoadScene(R"(
+children:
+  Tree:
+    SceneObjectQuadtreeRoot: {}
+    children:
+      Walker:
+        position: [4.1, 0, 4.1]
+        children:
+          Fox: {rotation: [90, 0, 0], SpriteRenderer: {sprite: art/hero/idle, size: 0.1}, RendererItem: {}}
+)");
+  Step();
+  auto& root = Find<SceneObjectQuadtreeRoot>("Tree");
+  auto& fox = Find<SceneObjectItem>("Fox");
+  // Across a line, so that the holder's items are tested.
+  const Box across = At(4.95f, 4.8f, 0.1f);
+  EXPECT_THAT(root.Find(across), IsEmpty());
+
+  // Moved with its parent, back, then grown where it stands.
+  Find<Transform>("Walker").SetPosition({4.9f, 0, 4.8f});
+  EXPECT_THAT(root.Find(across), ElementsAre(&fox));
+  Find<Transform>("Walker").SetPosition({4.1f, 0, 4.1f});
+  EXPECT_THAT(root.Find(across), IsEmpty());
+  Find<SpriteRenderer>("Fox").SetSize(Vec2(1.8f));
+  EXPECT_THAT(root.Find(across), ElementsAre(&fox));
+
+  // Disabled and enabled again, it still follows.
+  fox.SetEnabled(false);
+  fox.SetEnabled(true);
+  Find<SpriteRenderer>("Fox").SetSize(Vec2(0.1f));
+  EXPECT_THAT(root.Find(across), IsEmpty());
 }
 
 }  // namespace
