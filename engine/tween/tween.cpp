@@ -55,7 +55,7 @@ Tween& StartAxis(Transform& _target, Axis _axis, float _to, float _seconds, Get 
 }  // namespace
 
 Tween::Tween(Owner _owner, float _seconds, std::function<void(float)> _apply)
-    : id(++lastId), owner(_owner), duration(_seconds), apply(std::move(_apply)) {}
+    : id(++lastId), owner(_owner), duration(_seconds), apply(std::move(_apply)), startFrame(Time::FrameNumber()) {}
 
 Tween& Tween::SetEase(Ease _ease) {
   ease = _ease;
@@ -188,9 +188,10 @@ void Tweens::CancelAll(Owner _owner) {
 }
 
 void Tweens::Update() {
-  // A tween that a completion starts makes its first move on the next frame.
+  // One that was started in this frame, by an update before this or by a completion during it, waits for the next.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (tweens[i]->IsLive() && !tweens[i]->isPaused) tweens[i]->Advance(Time::Step());
+    Tween& tween = *tweens[i];
+    if (tween.IsLive() && !tween.isPaused && tween.startFrame != Time::FrameNumber()) tween.Advance(Time::Step());
   }
   std::erase_if(tweens, [](const auto& _tween) { return !_tween->IsLive(); });
 }

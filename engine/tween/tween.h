@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,9 @@ class Tween : public Tracked {
   Ease ease = Ease::Linear;
   Curve curve;
   Duration elapsed;  // Negative during the delay.
+  // A length counts from the frame in which the tween starts, so it makes its first move on the next, whichever part of
+  // this frame started it.
+  std::int64_t startFrame;
   int roundTrips = 0;
   bool isPaused = false;
 };

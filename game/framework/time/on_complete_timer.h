@@ -50,7 +50,8 @@ class TimerHandle {
   TimerHandle() = default;
 
   bool IsRunning() const { return timer && timer->runId == runId; }
-  float GetTimeLeft() const { return IsRunning() ? timer->timer.GetTimeLeft() : 0; }
+  float GetTimeLeft() const { return static_cast<float>(GetRemainingTime().Seconds()); }
+  Duration GetRemainingTime() const { return IsRunning() ? timer->timer.GetRemainingTime() : Duration(); }
 
  private:
   friend class OnCompleteTimerController;

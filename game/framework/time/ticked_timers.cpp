@@ -3,27 +3,21 @@
 namespace Prototypes {
 
 void PausableStopwatch::Init(const SettingsBase& _settingsBase) {
+  ReadIn();
   updateAllowed = true;
   TickedTimer::Init(_settingsBase);
 }
 
-void PausableStopwatch::Update() {
-  if (!isPaused && updateAllowed) time += Time::Step();
-}
-
-void ReversedTimer::SetTime(float _newTime) {
-  time = _newTime;
+void ReversedTimer::SetDuration(Duration _newTime) {
+  TickedTimer::SetDuration(_newTime);
   StartClassUpdate();
 }
 
 void ReversedTimer::Update() {
-  if (isPaused) return;
-  if (time.IsPositive()) {
-    time -= Time::Step();
-  } else {
-    time = {};
-    StopClassUpdate();
-  }
+  ReadIn();
+  if (isPaused || IsWorking()) return;
+  SetDuration({});
+  StopClassUpdate();
 }
 
 }  // namespace Prototypes

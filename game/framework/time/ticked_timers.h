@@ -8,6 +8,8 @@ namespace Prototypes {
 struct IPausableTimer {
   virtual ~IPausableTimer() = default;
   virtual float GetCurrentTime() const = 0;
+  // The same, exact, for comparing with a stated length.
+  virtual Duration GetCurrentDuration() const = 0;
   virtual bool IsWorking() const = 0;
   virtual void PrepareForDestruction() = 0;
   virtual void SetUnpauseAllowedState(bool _allowed) = 0;
@@ -17,27 +19,58 @@ struct IPausableTimer {
   virtual void SetTime(float _time) = 0;
 };
 
-// What the two clocks that count frame by frame have in common. Neither counts before Init.
+// What the two clocks of the run have in common. Neither counts before Init. They read the game clock rather than add
+// up frames, so that they read the same in every part of a frame, and a length counts from the frame in which it is
+// set, whichever part of that frame sets it. The updater's step in the late update only brings a countdown to rest, and
+// keeps the last reading should the updater go.
 class TickedTimer : public UpdatableClassBase, public IPausableTimer {
  public:
-  float GetCurrentTime() const override { return static_cast<float>(time.Seconds()); }
-  void SetTime(float _time) override { time = _time; }
+  float GetCurrentTime() const override { return static_cast<float>(GetCurrentDuration().Seconds()); }
+  Duration GetCurrentDuration() const override { return time + Counted(); }
+  void SetTime(float _time) override { SetDuration(_time); }
+  virtual void SetDuration(Duration _time) {
+    time = _time;
+    since = Time::Now();
+  }
+  void Init(const SettingsBase& _settingsBase = {}) override {
+    ReadIn();
+    UpdatableClassBase::Init(_settingsBase);
+  }
 
-  void Pause() override { isPaused = true; }
-  void Continue() override { isPaused = isPaused && !unpauseAllowed; }
+  void Pause() override {
+    ReadIn();
+    isPaused = true;
+  }
+  void Continue() override {
+    ReadIn();
+    isPaused = isPaused && !unpauseAllowed;
+  }
   void SetPauseState(bool _pauseState) override { _pauseState ? Pause() : Continue(); }
   void SetUnpauseAllowedState(bool _allowed) override { unpauseAllowed = _allowed; }
 
-  void PrepareForDestruction() override { UpdatableClassBase::PrepareForDestruction(); }
+  void PrepareForDestruction() override {
+    ReadIn();
+    UpdatableClassBase::PrepareForDestruction();
+  }
   std::string GetDebugIdentifier() const override { return debugIdentifier; }
 
  protected:
   TickedTimer(std::string _debugIdentifier, Duration _time)
       : time(_time), debugIdentifier(std::move(_debugIdentifier)) {}
 
-  Duration time;
+  // Whether the game clock moves it now; 1 counts up and -1 down.
+  virtual int Direction() const = 0;
+  // Before anything that changes Direction: the reading becomes `time`, and counting starts again from now.
+  void ReadIn() {
+    time = GetCurrentDuration();
+    since = Time::Now();
+  }
 
  private:
+  Duration Counted() const { return (Time::Now() - since) * Direction(); }
+
+  Duration time;   // The reading at `since`.
+  Duration since;  // On the game clock.
   std::string debugIdentifier;
   bool unpauseAllowed = true;
 };
@@ -50,28 +83,37 @@ class PausableStopwatch : public TickedTimer {
 
   // Also resumes after Stop.
   void Init(const SettingsBase& _settingsBase = {}) override;
-  void Stop() { updateAllowed = false; }
-  void Reset() { time = {}; }
+  void Stop() {
+    ReadIn();
+    updateAllowed = false;
+  }
+  void Reset() { SetDuration({}); }
 
   bool IsWorking() const override { return !isPaused; }
-  bool IsCompleted() const override { return time > targetTime; }
-  void Update() override;
+  bool IsCompleted() const override { return GetCurrentDuration() > targetTime; }
+  void Update() override { ReadIn(); }
 
  private:
+  int Direction() const override { return IsUpdating() && updateAllowed && !isPaused ? 1 : 0; }
+
   Duration targetTime;
   bool updateAllowed = false;
 };
 
-// Counts down. For one frame it may read below zero.
+// Counts down, and rests at zero from the late update in which it gets there. Until then it may read below zero.
 class ReversedTimer : public TickedTimer {
  public:
-  ReversedTimer(std::string _debugIdentifier, float _secondsToWait)
+  ReversedTimer(std::string _debugIdentifier, Duration _secondsToWait)
       : TickedTimer(std::move(_debugIdentifier), _secondsToWait) {}
 
-  void SetTime(float _newTime) override;
-  bool IsWorking() const override { return time.IsPositive(); }
+  // Also starts it counting again.
+  void SetDuration(Duration _newTime) override;
+  bool IsWorking() const override { return GetCurrentDuration().IsPositive(); }
   bool IsCompleted() const override { return !IsWorking(); }
   void Update() override;
+
+ private:
+  int Direction() const override { return IsUpdating() && !isPaused ? -1 : 0; }
 };
 
 }  // namespace Prototypes

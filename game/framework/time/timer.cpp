@@ -8,9 +8,9 @@ void Timer::SetTargetTime(Duration _targetTime) {
   startTime = Time::Now();
 }
 
-float Timer::GetTimeLeft() const {
-  if (IsCompleted()) return 0;
-  return static_cast<float>((isPaused ? pausedTimeAmount : targetTime - Time::Now()).Seconds());
+Duration Timer::GetRemainingTime() const {
+  if (IsCompleted()) return {};
+  return isPaused ? pausedTimeAmount : targetTime - Time::Now();
 }
 
 float Timer::GetPercentageDone() const {

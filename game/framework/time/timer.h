@@ -18,7 +18,9 @@ class Timer {
 
   bool IsCompleted() const { return Time::Now() >= targetTime && !isPaused; }
   Duration GetTargetTime() const { return targetTime; }
-  float GetTimeLeft() const;
+  float GetTimeLeft() const { return static_cast<float>(GetRemainingTime().Seconds()); }
+  // The same, exact.
+  Duration GetRemainingTime() const;
   float GetTimeToWait() const { return GetTimeLeft(); }
   // From 0 to 1.
   float GetPercentageDone() const;

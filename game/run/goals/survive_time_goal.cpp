@@ -19,8 +19,8 @@ void SurviveTimeGoal::SetPauseState(bool _pauseState) {
   TryStartTimer();
 }
 
-float SurviveTimeGoal::GetTimeLeft() const {
-  return isWaitingForResume ? timeToSurvive : onCompleteTimer.GetTimeLeft();
+Duration SurviveTimeGoal::GetTimeLeft() const {
+  return isWaitingForResume ? Duration(timeToSurvive) : onCompleteTimer.GetRemainingTime();
 }
 
 void SurviveTimeGoal::TryForceStopTimer() {

@@ -13,8 +13,9 @@ class SurviveTimeGoal : public StageGoal {
   void SetPauseState(bool _pauseState) override;
 
   float GetTimeToSurvive() const { return timeToSurvive; }
-  // 0 unless it is working.
-  float GetTimeLeft() const;
+  // The whole time until it has started, then 0 unless it is working. Exact, so that what is timed by it ends on its
+  // own frame.
+  Duration GetTimeLeft() const;
   void TryForceStopTimer();
 
  private:

@@ -4,16 +4,16 @@ namespace Prototypes::Duvodoved::Gameplay {
 
 namespace {
 
-constexpr float QUIET_TIME_BEFORE_BOSS = 2;
+constexpr int QUIET_SECONDS_BEFORE_BOSS = 2;
 
 }  // namespace
 
 void BossAppearAlert::OnUpdate() {
   if (!untilNextBossTimer) return;
-  const float timeLeft = untilNextBossTimer->GetCurrentTime();
+  const Duration timeLeft = untilNextBossTimer->GetCurrentDuration();
   if (lastBossDetectedTime) {
     if (timeLeft > *lastBossDetectedTime) lastBossDetectedTime.reset();
-  } else if (timeLeft <= alertTime + QUIET_TIME_BEFORE_BOSS) {
+  } else if (timeLeft <= Duration(alertTime) + QUIET_SECONDS_BEFORE_BOSS) {
     lastBossDetectedTime = timeLeft;
     ShowAlert();
   }

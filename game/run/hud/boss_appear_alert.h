@@ -23,7 +23,7 @@ class BossAppearAlert : public Component {
   Ref<ShowHidePopupAnimation> showHideAnimation;
   TimerHandle alertTimer;
   Ref<IPausableTimer> untilNextBossTimer;
-  std::optional<float> lastBossDetectedTime;  // What the countdown read at the alert; none until then.
+  std::optional<Duration> lastBossDetectedTime;  // What the countdown read at the alert; none until then.
   BOOST_DESCRIBE_CLASS(BossAppearAlert, (Component), (), (), (alertTime, graphics, showHideAnimation))
 };
 

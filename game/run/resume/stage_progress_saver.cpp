@@ -11,7 +11,7 @@
 namespace Prototypes::Duvodoved::Gameplay {
 namespace {
 
-int WholeMinutes(float _seconds) { return platform::RoundToInt(std::trunc(_seconds / 60)); }
+int WholeMinutes(Duration _time) { return static_cast<int>(_time.Microseconds() / (60 * Duration::PER_SECOND)); }
 
 }  // namespace
 

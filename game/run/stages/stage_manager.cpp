@@ -32,7 +32,7 @@ bool StageManager::TrySetProgressSave(StageProgressData& _record) const {
   const Ref<SurviveTimeGoal> goal = stageGoalsController->GetCurrentGoal().As<SurviveTimeGoal>();
   if (!goal) return false;
   _record.GoalIndex = stageGoalsController->GetCurrentGoalIndex();
-  _record.TimeLeftToSurvive = goal->GetTimeLeft();
+  _record.TimeLeftToSurvive = static_cast<float>(goal->GetTimeLeft().Seconds());
   return true;
 }
 

@@ -8,9 +8,10 @@
 
 namespace Prototypes::Duvodoved::Gameplay {
 
-NextBossSpawnTimer::NextBossSpawnTimer(float _secondsToWait) : ReversedTimer("Next boss spawn timer", _secondsToWait) {
+NextBossSpawnTimer::NextBossSpawnTimer(Duration _secondsToWait)
+    : ReversedTimer("Next boss spawn timer", _secondsToWait) {
   GameplayManager::GetStageGoalsController()->OnNewGoalStarted.Add(this, [this](StageGoal& _goal) {
-    if (const auto* survival = dynamic_cast<const SurviveTimeGoal*>(&_goal)) SetTime(survival->GetTimeLeft());
+    if (const auto* survival = dynamic_cast<const SurviveTimeGoal*>(&_goal)) SetDuration(survival->GetTimeLeft());
   });
 }
 

@@ -12,7 +12,7 @@ class UIManager;
 // Counts down to the end of each survive-time goal, which is when the next boss comes, and rests at 0 in between.
 class NextBossSpawnTimer : public ReversedTimer {
  public:
-  explicit NextBossSpawnTimer(float _secondsToWait);
+  explicit NextBossSpawnTimer(Duration _secondsToWait);
 };
 
 // The run's three clocks: the timeline's phase timer, the stopwatch of playing time and, in a run that starts on a
