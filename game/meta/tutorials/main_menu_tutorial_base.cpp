@@ -15,6 +15,13 @@ namespace Prototypes::Tutorial {
 using MainMenu::MainMenuManager;
 using MainMenu::ScreenType;
 
+namespace {
+
+// How long after its slide a tab may take to open before the tutorial stops waiting for it.
+constexpr float SCREEN_OPENING_LIMIT = 3;
+
+}  // namespace
+
 void MainMenuTutorialBase::StartTutorial(Callback<TutorialBase&> _onComplete) {
   const auto start = [this, _onComplete] {
     SetNotificationsState(false);
@@ -108,7 +115,19 @@ Routine MainMenuTutorialBase::AwaitScreen(ScreenType _screenType, Callback<> _on
   blocker->AddComponent<Image>().SetColor({0, 0, 0, 0});
 
   co_await Wait::Seconds(MainMenuManager::GetChangeScreenAnimationTime());
-  while (MainMenuManager::Instance()->GetActiveScreen() != _screenType) co_await Wait::NextFrame();
+  const Duration giveUpAt = Time::Now() + SCREEN_OPENING_LIMIT;
+  while (MainMenuManager::Instance()->GetActiveScreen() != _screenType) {
+    if (Time::Now() >= giveUpAt) {
+      // Rather a tutorial left unfinished, which starts afresh on the next visit, than a menu that takes no tap.
+      Logger::LogError(fmt::format("Tutorial: the {} tab did not open; the tutorial gives the menu back",
+                                   boost::describe::enum_to_string(_screenType, "?")));
+      blocker->Destroy();
+      ActivateUIButtons();
+      SetNotificationsState(true);
+      co_return;
+    }
+    co_await Wait::NextFrame();
+  }
   blocker->Destroy();
   _onScreenOpened();
 }

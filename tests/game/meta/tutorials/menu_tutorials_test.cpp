@@ -1,4 +1,5 @@
 #include "game/menu/equipment/inventory/equipment_manager.h"
+#include "game/menu/main_menu_manager.h"
 #include "game/meta/notifications/notification_manager.h"
 #include "game/meta/tutorials/main_menu_kingdom_tutorial.h"
 #include "game/run/tutorials/tutorial_hand.h"
@@ -181,6 +182,33 @@ TEST_F(MenuTutorialsTest, ATutorialWithoutAHandStillHearsThePlayButtonOnce) {
   Tap("PlayButton");
   Find<ButtonBase>("PlayButton").InvokeOnClick();
   EXPECT_EQ(taps, 2);
+}
+
+TEST_F(MenuTutorialsTest, ATabThatNeverOpensGivesTheMenuBackAfterAWhile) {
+  struct Guide : MainMenuKingdomTutorial {
+    using MainMenuKingdomTutorial::DeactivateUIButtons;
+    using MainMenuKingdomTutorial::SelectScreen;
+  };
+  OpenMenu();
+  auto& tutorial = Object::Create("Tutorial").AddComponent<Guide>();
+  tutorial.DeactivateUIButtons();
+  bool isOpened = false;
+  tutorial.SelectScreen(MainMenu::ScreenType::Kingdom, {this, [&] { isOpened = true; }});
+  Tap("KingdomTabButton");
+  // Something takes the player elsewhere before the tab is in.
+  MainMenu::MainMenuManager::Instance()->OpenScreen(MainMenu::ScreenType::Lobby);
+  RunFor(2);
+  EXPECT_TRUE(Object::Find("TutorialBlocker"));
+  EXPECT_THROW(Tap("ShopTabButton", 0), std::exception) << "covered";
+
+  RunFor(2);
+  EXPECT_FALSE(Object::Find("TutorialBlocker"));
+  EXPECT_EQ(CountLogged("Tutorial: the Kingdom tab did not open"), 1);
+  EXPECT_FALSE(isOpened);
+  EXPECT_THAT(SwitchedOffButtons(), testing::IsEmpty());
+  Tap("ShopTabButton");
+  RunFor(0.5);
+  EXPECT_EQ(MainMenu::MainMenuManager::Instance()->GetActiveScreen(), MainMenu::ScreenType::Shop);
 }
 
 // Switching a button back on paints it white, so each coloured part must be left out of its tint lists.
