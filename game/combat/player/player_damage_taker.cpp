@@ -22,7 +22,7 @@ void PlayerDamageTaker::OnHit(Damage _damage) {
 
   const bool isFatal = !settings.Health->IsAlive();
   if (isFatal) settings.OnDead();
-  AudioSystem::Instance()->PlaySound(isFatal ? SoundType::Death : SoundType::GetHit);
+  AudioSystem::TryPlaySound(isFatal ? SoundType::Death : SoundType::GetHit);
 }
 
 void PlayerDamageTaker::TryReduceDamage(Damage& _damage) const {

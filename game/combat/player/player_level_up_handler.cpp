@@ -25,7 +25,7 @@ void PlayerLevelUpHandler::LevelUpDetected(int _newLevel) {
     return Log::Info("The player leveled up, but there are not enough abilities to choose from.");
 
   GameplayManager::Instance()->PauseGame(PAUSE_GAME_REQUEST_IDENTIFIER);
-  AudioSystem::Instance()->PlaySound(SoundType::XPLevelup);
+  AudioSystem::TryPlaySound(SoundType::XPLevelup);
   choice.NextPlayerLevel = _newLevel;
   choice.AbilityLevelUpAmount = GetLevelUpAmount();
   choice.OnAbilitySelected = {this, &PlayerLevelUpHandler::AbilitySelected};

@@ -25,7 +25,7 @@ void WhipProjectile::Shoot(std::shared_ptr<ProjectileSettings> _settings) {
   m_moveTimer = m_timeToReachTarget = glm::distance(startPosition, targetPosition) / settings->Speed;
   ScaleProjectile(0);
   RotateGraphicToDirection(startPosition.x < targetPosition.x);
-  AudioSystem::Instance()->PlaySound(SoundType::ShootWhip);
+  AudioSystem::TryPlaySound(SoundType::ShootWhip);
 }
 
 void WhipProjectile::RotateGraphicToDirection(bool _right) {

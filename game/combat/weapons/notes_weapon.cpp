@@ -10,7 +10,7 @@ namespace Prototypes::Duvodoved::Gameplay {
 void FluteProjectile::Shoot(std::shared_ptr<ProjectileSettings> _settings) {
   if (spriteRenderers.empty() && !ContainsSettings()) Log::Error(GetName() + " has no notes to hit with");
   AbilitiesProjectilesBase::Shoot(std::move(_settings));
-  AudioSystem::Instance()->PlaySound(SoundType::ShootFlute);
+  AudioSystem::TryPlaySound(SoundType::ShootFlute);
   m_angle = Random::Range(0.0f, PI);
   m_lifetimer = m_lifetime;
   PlaceNotes();

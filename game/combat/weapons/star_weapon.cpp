@@ -8,7 +8,7 @@ namespace Prototypes::Duvodoved::Gameplay {
 void MagicWandProjectile::Shoot(std::shared_ptr<ProjectileSettings> _settings) {
   AbilitiesProjectilesBase::Shoot(std::move(_settings));
   shurikenRenderer->SetEnabled(true);
-  AudioSystem::Instance()->PlaySound(SoundType::ShootWand);
+  AudioSystem::TryPlaySound(SoundType::ShootWand);
 }
 
 void MagicWandProjectile::MoveProjectile() {

@@ -29,6 +29,11 @@ void AudioSystem::StopMusic(float _fadeOutTime) {
                     }});
 }
 
+Ref<AudioSource> AudioSystem::TryPlaySound(SoundType _soundType) {
+  const Ref<AudioSystem> system = Instance();
+  return system ? system->PlaySound(_soundType) : Ref<AudioSource>();
+}
+
 Ref<AudioSource> AudioSystem::PlaySound(SoundType _soundType, bool _loop, float _customPitch, float _customVolume) {
   const Ref<AudioSource> source = PlaySound(GetSound(_soundType), _loop, _customVolume);
   if (source) source->SetPitch(_customPitch);

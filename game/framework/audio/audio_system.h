@@ -31,6 +31,9 @@ class AudioSystem : public Singleton<AudioSystem> {
   void StopMusic(float _fadeOutTime = 1);
   Ref<AudioSource> TryGetMusicAudioSource() const { return _musicAudioSource; }
 
+  // On the scene's sound system; nothing, and an empty result, in a scene without one.
+  static Ref<AudioSource> TryPlaySound(SoundType _soundType);
+
   // Both give an empty result when there is no clip.
   Ref<AudioSource> PlaySound(SoundType _soundType, bool _loop = false, float _customPitch = 1, float _customVolume = 1);
   Ref<AudioSource> PlaySound(AudioClip _audio, bool _loop = false, float _volume = 1);

@@ -21,7 +21,7 @@ void CurrencyReward::Initialize(const Vec3& _position, const std::shared_ptr<Rew
 }
 
 void CurrencyReward::Collected() {
-  AudioSystem::Instance()->PlaySound(SoundType::HealthCollect);
+  AudioSystem::TryPlaySound(SoundType::HealthCollect);
   if (settings) GiveReward();
   Reward::Collected();
 }
@@ -47,7 +47,7 @@ void EquipmentReward::Initialize(const Vec3& _position, const std::shared_ptr<Re
 }
 
 void EquipmentReward::Collected() {
-  AudioSystem::Instance()->PlaySound(SoundType::HealthCollect);
+  AudioSystem::TryPlaySound(SoundType::HealthCollect);
   if (equipmentReward) GameplayManager::Instance()->EquipmentCollected(std::exchange(equipmentReward, nullptr));
   Reward::Collected();
 }
@@ -65,7 +65,7 @@ void HealthPack::Collected() {
 
 void Magnet::Collected() {
   ExperienceController::Instance()->CollectAll();
-  AudioSystem::Instance()->PlaySound(SoundType::XPCollect);
+  AudioSystem::TryPlaySound(SoundType::XPCollect);
   Reward::Collected();
 }
 

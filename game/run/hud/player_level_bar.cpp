@@ -35,7 +35,7 @@ void PlayerLevelBar::ExperienceChanged(int _experience, int _nextLevelExperience
   const float fraction = InverseLerp(0, static_cast<float>(_nextLevelExperience), static_cast<float>(_experience));
   if (targetFillAmount > fraction) experienceFillImage->SetValue(0);
   targetFillAmount = fraction;
-  if (const Ref<AudioSystem> audio = AudioSystem::Instance()) audio->PlaySound(SoundType::XPCollect);
+  AudioSystem::TryPlaySound(SoundType::XPCollect);
 }
 
 }  // namespace Prototypes::Duvodoved::Gameplay

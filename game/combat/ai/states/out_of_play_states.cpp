@@ -20,7 +20,7 @@ void DeadState::SetSettings(const StateSettingsBase& _settings) {
 void DeadState::OnEnter() {
   if (onDeathParticles) EffectsHelper::SpawnAndPlayParticles(onDeathParticles, GetTransform().GetPosition());
   OutOfPlayState::OnEnter();
-  if (AudioSystem::Instance()) AudioSystem::Instance()->PlaySound(SoundType::EnemyDamage);
+  AudioSystem::TryPlaySound(SoundType::EnemyDamage);
   onDead();
 }
 

@@ -4,6 +4,7 @@
 #include "game/combat/projectiles/projectile_base.h"
 #include "game/combat/shooters/projectiles_shooter.h"
 #include "game/combat/stats/player_manager.h"
+#include "game/framework/audio/audio_system.h"
 #include "game/framework/camera/camera_bounds.h"
 #include "game/framework/core/pauser.h"
 #include "game/framework/pools/main_factory.h"
@@ -153,6 +154,16 @@ TEST_F(Weapons, TheOrbitWaitsACooldownAfterItsSetHasFaded) {
   EXPECT_NEAR(Time::Now().Seconds() - start, 3.3, 0.1);
   ASSERT_TRUE(RunUntil([] { return !GetFlyingProjectiles().empty(); }));
   EXPECT_NEAR(Time::Now().Seconds() - start, 10, 0.1);
+}
+
+TEST_F(Weapons, WithoutTheSoundSystemTheWeaponsStillShootAndTheHeroIsStillHurt) {
+  StartRun();
+  AudioSystem::Instance()->GetObject().DestroyNow();
+  hero->OnHit({.DamageAmount = 10});
+  EXPECT_LT(hero->GetCurrentHealthPercentage(), 100);
+  for (const char* weapon : {"lash", "star", "notes"}) Give(weapon);
+  Surround();
+  EXPECT_GT(DamageDealtIn(5), 0);
 }
 
 TEST_F(Weapons, ARuneStaysWithTheViewOfARunningHero) {
