@@ -1,5 +1,6 @@
 #include "engine/runtime/main_loop.h"
 #include "sdk/core/runtime/console_port.h"
+#include "sdk/core/runtime/plugin.h"
 #include "sdk/networks/house_ads/native_bridges.h"
 #include "sdk/networks/house_ads/quor_ads.h"
 #include "sdk/networks/house_ads/quor_ads_wrapper.h"
@@ -203,6 +204,48 @@ TEST_F(HouseAds, TheAndroidBridgeRegistersTheNamesThroughItsOwnSlotsInOrder) {
   Step();
   EXPECT_EQ(CountDebugLogged("QuorAds (native): lost"), 0);
   EXPECT_EQ(CountDebugLogged("QuorAds (native): found"), 1);
+}
+
+// Reports a rewarded video's show as it is told: inside the call that starts it, as a native engine may, or on a later
+// frame, as the stand-in does.
+class PromptHouseAds : public standins::HouseAdsStandIn {
+ public:
+  std::vector<QuorAdsEvent::eventId> answer;
+  bool isAtOnce = true;
+
+ private:
+  void showRewardedVideo() override {
+    const auto report = [this, events = answer] {
+      for (const QuorAdsEvent::eventId event : events) Send(event, "DISPLAY_ERROR");
+    };
+    isAtOnce ? report() : Later(report);
+  }
+};
+
+TEST_F(HouseAds, AShowEndsAlikeWhetherItIsReportedInsideTheCallOrLater) {
+  const auto prompt = std::make_shared<PromptHouseAds>();
+  Plugin<HouseAdPlugin>::Install(prompt);
+  OfferOnly(AdService::SERVICE_QUORADS, {"video"});
+  Start();
+  const AdService& service = *Unit("video").ad_service;
+  using enum QuorAdsEvent::eventId;
+  const std::pair<std::vector<QuorAdsEvent::eventId>, bool> outcomes[] = {
+      {{REWARDED_VIDEO_OPENED, REWARDED_VIDEO_COMPLETED, REWARDED_VIDEO_CLOSED}, true},
+      {{REWARDED_VIDEO_OPENED, REWARDED_VIDEO_CLOSED}, false},
+      {{REWARDED_VIDEO_ERROR}, false}};
+  for (const bool isAtOnce : {true, false}) {
+    for (const auto& [events, isRewarded] : outcomes) {
+      prompt->answer = events;
+      prompt->isAtOnce = isAtOnce;
+      answers.clear();
+      ASSERT_TRUE(Show());
+      // Well before the fail-safe, which would count it as watched.
+      Step(2);
+      EXPECT_THAT(answers, ElementsAre(isRewarded)) << isAtOnce << " " << events.size();
+      EXPECT_EQ(service.state, AdService::STATE_ENABLED);
+      RunFor(7);  // For the next ad to load.
+    }
+  }
 }
 
 TEST(HouseAdBridges, DoNothingWithoutAnEngine) {
