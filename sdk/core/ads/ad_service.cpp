@@ -73,6 +73,16 @@ bool AdService::ShowAd(const std::shared_ptr<AdData>& _ad) {
   return true;
 }
 
+void AdService::StartShowing(const std::function<void()>& _show) {
+  state = STATE_SHOWING_AD;
+  try {
+    _show();
+  } catch (...) {
+    if (state == STATE_SHOWING_AD) state = STATE_ENABLED;
+    throw;
+  }
+}
+
 bool AdService::ShowInGameAd(const std::shared_ptr<AdData>& _ad, const AdShowParameters& /*_parameters*/) {
   ShowAd(_ad);
   return true;

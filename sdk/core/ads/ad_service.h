@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ namespace sdk {
 //
 // Its Init sets STATE_ENABLED once it is ready. LoadAd starts only empty units, and the outcome comes through
 // SetAdLoaded and its kin. ShowAd calls the base first, marks the unit empty, and enters STATE_SHOWING_AD if it could
-// show; AdCompleted ends that. Overrides of SetData and Update call the base too.
+// show, through StartShowing; AdCompleted ends that. Overrides of SetData and Update call the base too.
 class AdService : public engine::Tracked, public AdNetworkIds {
  public:
   enum State { STATE_DISABLED, STATE_ENABLED, STATE_SHOWING_AD };
@@ -109,6 +110,10 @@ class AdService : public engine::Tracked, public AdNetworkIds {
   bool test_mode = false;
 
  protected:
+  // Enters STATE_SHOWING_AD, then asks the network to show. In that order, as a network may report the show's end, or
+  // its failure, inside the call, and the outcome must not depend on which it does. A call that throws leaves the
+  // service ENABLED again, and the exception goes on.
+  void StartShowing(const std::function<void()>& _show);
   // The network's key for this player: for one over the protection age, the key of the mode without compliance.
   static const std::string& AppKeyOf(const AppConfigAdNetwork& _data);
 

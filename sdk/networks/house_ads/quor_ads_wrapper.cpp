@@ -125,13 +125,10 @@ bool QuorAdsWrapper::ShowAd(const std::shared_ptr<AdData>& _ad) {
     }
     if (!fromCache) _ad->type == AdData::TYPE_INTERSTITIAL ? _ad->SetEmpty() : MarkShared(*format, &AdData::SetEmpty);
     const Commands& commands = CommandsOf(*format);
-    // Before the call, which may already report the show's end, or its failure.
-    state = STATE_SHOWING_AD;
-    std::invoke(fromCache ? commands.showCached : commands.show, *QuorAds::instance);
+    StartShowing([&] { std::invoke(fromCache ? commands.showCached : commands.show, *QuorAds::instance); });
     return true;
   } catch (const std::exception& _error) {
     engine::Log::Info(fmt::format("QuorAds ShowAd exception: {}", _error.what()));
-    if (state == STATE_SHOWING_AD) state = STATE_ENABLED;
     return false;
   }
 }

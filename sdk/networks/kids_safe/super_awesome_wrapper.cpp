@@ -113,8 +113,7 @@ bool SuperAwesomeWrapper::ShowAd(const std::shared_ptr<AdData>& _ad) {
       return false;
     }
     DebugLog(fmt::format("Show {} ad with key: {}", NameOf(*format), id));
-    network->Play(*format, id);
-    state = STATE_SHOWING_AD;
+    StartShowing([&] { network->Play(*format, id); });
     return true;
   } catch (const std::exception& _error) {
     engine::Log::Info(Prefixed(fmt::format("ShowAd exception: {}", _error.what())));

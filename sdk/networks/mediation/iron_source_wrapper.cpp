@@ -192,8 +192,8 @@ bool IronSourceWrapper::ShowFullScreen(AdData& _ad) {
   completed = false;
   DebugLog(fmt::format("Show {} ad", _ad.type));
   const std::string placement = location_showing ? location_showing->keyword.getKeyword() : "";
-  _ad.type == VIDEO ? mediation->ShowRewardedVideo(placement) : mediation->ShowInterstitial(placement);
-  state = STATE_SHOWING_AD;
+  StartShowing(
+      [&] { _ad.type == VIDEO ? mediation->ShowRewardedVideo(placement) : mediation->ShowInterstitial(placement); });
   return true;
 }
 

@@ -60,9 +60,9 @@ void NetworksTest::Start(std::string_view _moreYaml) {
   RunFor(0.5);
 }
 
-bool NetworksTest::Show() {
+bool NetworksTest::Show(const sdk::AdLocationKeyword& _place) {
   const bool hasBegun =
-      sdk::AdServices::ShowAd(PLACE, {this, [this](bool _completed) { answers.push_back(_completed); }});
+      sdk::AdServices::ShowAd(_place, {this, [this](bool _completed) { answers.push_back(_completed); }});
   Step(2);
   return hasBegun;
 }

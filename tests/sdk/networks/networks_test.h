@@ -14,7 +14,8 @@ class NetworksTest : public SdkTest {
 
   NetworksTest();
 
-  // Replaces the configured ads with one unit of each type at PLACE; the first is the one that shows.
+  // Replaces the configured ads with one unit of each type: the first at PLACE, each other at a place named after its
+  // type.
   void OfferOnly(int _network, const Texts& _types);
   void SetSetting(std::string_view _key, Json _value);
   void DeclareAdult(bool _consents);
@@ -22,8 +23,8 @@ class NetworksTest : public SdkTest {
   // Also runs until everything has started and loaded.
   void Start(std::string_view _moreYaml = {});
 
-  // Asks for the ad at PLACE and lets it open. What its show ends with goes into `answers`.
-  bool Show();
+  // Asks for the ad at that place and lets it open. What its show ends with goes into `answers`.
+  bool Show(const sdk::AdLocationKeyword& _place = PLACE);
   bool IsShown(std::string_view _text) const;
   static sdk::AdData& Unit(std::string_view _type);
 

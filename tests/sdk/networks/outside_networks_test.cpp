@@ -1,3 +1,4 @@
+#include "sdk/core/runtime/plugin.h"
 #include "sdk/core/runtime/sdk_debug.h"
 #include "sdk/core/store/saved_data.h"
 #include "standins/ads/kids_safe_stand_in.h"
@@ -15,7 +16,42 @@ using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
-class Mediation : public NetworksTest {
+// An outside network may report an ad's end inside the call that shows it, or on a later frame. Either way the show
+// must end alike.
+class OutsideNetwork : public NetworksTest {
+ protected:
+  // The type of an ad, what the network reports when it is shown, and whether the show then rewards.
+  template <class Event>
+  using Outcomes = std::vector<std::tuple<std::string, std::vector<Event>, bool>>;
+
+  // Offers an ad of each type of the table from that network and shows each, first with the prompt reporting inside
+  // the call, then on a later frame.
+  template <class Prompt>
+  void ShowEachAtOnceAndLater(int _network, Prompt& _prompt, const Outcomes<typename Prompt::Reported>& _outcomes) {
+    Texts types;
+    for (const auto& [type, events, isRewarded] : _outcomes) {
+      if (std::ranges::count(types, type) == 0) types.push_back(type);
+    }
+    OfferOnly(_network, types);
+    Start();
+    for (const bool isAtOnce : {true, false}) {
+      for (const auto& [type, events, isRewarded] : _outcomes) {
+        const AdLocationKeyword place = type == types[0] ? PLACE : AdLocationKeyword(type);
+        ASSERT_TRUE(RunUntil([&] { return AdServices::CanShowAd(place); }, 20)) << type;
+        _prompt.answer = events;
+        _prompt.isAtOnce = isAtOnce;
+        answers.clear();
+        ASSERT_TRUE(Show(place)) << type;
+        // Well before the fail-safe, which would count the ad as watched.
+        RunFor(1);
+        EXPECT_THAT(answers, ElementsAre(isRewarded)) << type << " " << events.size() << " at once " << isAtOnce;
+        EXPECT_EQ(Unit(type).ad_service->state, AdService::STATE_ENABLED);
+      }
+    }
+  }
+};
+
+class Mediation : public OutsideNetwork {
  protected:
   standins::MediationStandIn& plugin = *services.mediation;
 };
@@ -113,7 +149,38 @@ TEST_F(Mediation, ABannerNeedsPreferencesAndStaysHiddenUntilShown) {
   EXPECT_THAT(Tracked("click"), SizeIs(1));
 }
 
-class KidsSafe : public NetworksTest {
+// Reports a show as it is told, inside the call or on a later frame. Its ads stay available, so that every show of a
+// table finds one.
+class PromptMediation : public standins::MediationStandIn {
+ public:
+  using Reported = MediationEvent;
+  std::vector<MediationEvent> answer;
+  bool isAtOnce = true;
+
+ private:
+  void ShowInterstitial(const std::string& /*_placement*/) override { Report(); }
+  void ShowRewardedVideo(const std::string& /*_placement*/) override { Report(); }
+  void Report() {
+    const auto report = [this, events = answer] {
+      for (const MediationEvent event : events) OnAdEvent.Raise(event, {});
+    };
+    isAtOnce ? report() : Later(report);
+  }
+};
+
+TEST_F(Mediation, AShowEndsAlikeWhetherItIsReportedInsideTheCallOrLater) {
+  const auto prompt = std::make_shared<PromptMediation>();
+  Plugin<MediationPlugin>::Install(prompt);
+  using enum MediationEvent;
+  ShowEachAtOnceAndLater(AdService::SERVICE_IRONSOURCE, *prompt,
+                         {{"video", {RewardedOpened, RewardedGranted, RewardedClosed}, true},
+                          {"video", {RewardedOpened, RewardedClosed}, false},
+                          {"video", {RewardedShowFailed}, false},
+                          {"interstitial", {InterstitialOpened, InterstitialShowSucceeded, InterstitialClosed}, true},
+                          {"interstitial", {InterstitialShowFailed}, false}});
+}
+
+class KidsSafe : public OutsideNetwork {
  protected:
   standins::KidsSafeStandIn& plugin = *services.kidsSafe;
 };
@@ -155,6 +222,35 @@ TEST_F(KidsSafe, ItsWarningHoldsTheVideoAndAStrayCloseChangesNothing) {
   plugin.Send(KidsSafeFormat::Video, 101, KidsSafeEvent::Closed);
   EXPECT_EQ(Unit("video").state, AdData::STATE_LOADED);
   EXPECT_THAT(Tracked("finished"), SizeIs(1));
+}
+
+// Reports a show as it is told, inside the call or on a later frame. Its placements keep their ads, so that every show
+// of a table finds one.
+class PromptKidsSafe : public standins::KidsSafeStandIn {
+ public:
+  using Reported = KidsSafeEvent;
+  std::vector<KidsSafeEvent> answer;
+  bool isAtOnce = true;
+
+ private:
+  void Play(Format _format, int _placementId) override {
+    const auto report = [=, this, events = answer] {
+      for (const KidsSafeEvent event : events) Send(_format, _placementId, event);
+    };
+    isAtOnce ? report() : Later(report);
+  }
+};
+
+TEST_F(KidsSafe, AShowEndsAlikeWhetherItIsReportedInsideTheCallOrLater) {
+  const auto prompt = std::make_shared<PromptKidsSafe>();
+  Plugin<KidsSafePlugin>::Install(prompt);
+  using enum KidsSafeEvent;
+  ShowEachAtOnceAndLater(AdService::SERVICE_SUPER_AWESOME, *prompt,
+                         {{"video", {Shown, Ended, Closed}, true},
+                          {"video", {Shown, Closed}, false},
+                          {"video", {FailedToShow}, false},
+                          {"interstitial", {Shown, Closed}, true},
+                          {"interstitial", {FailedToShow}, false}});
 }
 
 TEST_F(KidsSafe, VideosCannotBeClosedUnlessConfiguredSo) {
