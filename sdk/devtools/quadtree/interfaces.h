@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,14 +49,14 @@ class IItem {
   const engine::Ref<TNode>& GetParentNode() const { return parentNode; }
 
  protected:
-  // An item that calls BoundsChanged at every change of its box lets its node keep the box, so that a query need not
-  // ask for it. Any other is asked at every query.
+  // An item that calls BoundsChanged with its new box at every change lets its node keep the box, so that a query
+  // need not ask for it. Any other is asked at every query.
   void SetTellsOfBoundsChanges(bool _tells) {
     tellsOfBoundsChanges = _tells;
-    BoundsChanged();
+    if (const TNode* node = parentNode.Get()) node->KeepBox(slot, std::nullopt);
   }
-  void BoundsChanged() const {
-    if (const TNode* node = parentNode.Get()) node->ForgetBox(slot);
+  void BoundsChanged(const Box& _bounds) const {
+    if (const TNode* node = parentNode.Get()) node->KeepBox(slot, _bounds);
   }
 
  private:

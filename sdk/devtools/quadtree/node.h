@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -163,17 +164,21 @@ class NodeBase : public engine::Tracked {
 
   void AddOwnItems(Items& _found, const Box* _bounds) const {
     for (Entry& entry : items) {
-      if (!entry.item) continue;
       // Where it is now: an item that moved since its last update may have come into the box or left it.
-      if (_bounds && !entry.isCurrent) {
+      if (_bounds && !entry.isCurrent && entry.item) {
         entry.box = entry.item->GetBounds();
         entry.isCurrent = entry.item->tellsOfBoundsChanges;
       }
-      if (!_bounds || entry.box.Intersects(*_bounds)) _found.push_back(entry.item);
+      if ((!_bounds || entry.box.Intersects(*_bounds)) && entry.item) _found.push_back(entry.item);
     }
   }
 
-  void ForgetBox(size_t _slot) const { items[_slot].isCurrent = false; }
+  // Without a box, it is asked for at the next query.
+  void KeepBox(size_t _slot, const std::optional<Box>& _bounds) const {
+    Entry& entry = items[_slot];
+    if (_bounds) entry.box = *_bounds;
+    entry.isCurrent = _bounds && entry.item && entry.item->tellsOfBoundsChanges;
+  }
 
   // Skipping the quadrants that the box misses keeps a query across the middle from walking the whole tree.
   void AddSubNodeItems(Items& _found, const Box* _bounds) const {

@@ -10,10 +10,21 @@ engine::Ref<IQuadtreeRoot<SceneObjectItem, Node<SceneObjectItem>>> SceneObjectIt
 }
 
 Box RendererItem::GetBounds() const {
+  if (isBoxCurrent) return box;
   // An item on an inactive object can be inserted before it has woken.
   const engine::Rect area = (renderer ? renderer : GetComponent<engine::Drawable>())->GetBounds();
   const engine::Vec2 center = area.Center();
-  return {{center.x, GetTransform().GetPosition().y, center.y}, engine::FromGround(area.size / 2.0f)};
+  box = {{center.x, GetTransform().GetPosition().y, center.y}, engine::FromGround(area.size / 2.0f)};
+  isBoxCurrent = static_cast<bool>(watched);
+  return box;
+}
+
+void RendererItem::Changed() {
+  isBoxCurrent = false;
+  // Worked out at once, while what it reads is fresh in memory, so that queries touch only the tree.
+  if (watched) return BoundsChanged(GetBounds());
+  // Its drawable has gone without it.
+  SetTellsOfBoundsChanges(false);
 }
 
 void RendererItem::Init() {
@@ -33,9 +44,11 @@ void RendererItem::Init() {
 
 void RendererItem::OnDisable() {
   if (std::exchange(isWatching, false)) {
+    isBoxCurrent = false;
     GetTransform().RemoveWatcher(*this);
     // One that has gone took its watchers with it.
     if (watched) watched->RemoveBoundsWatcher(*this);
+    watched = nullptr;
     SetTellsOfBoundsChanges(false);
   }
   SceneObjectItem::OnDisable();

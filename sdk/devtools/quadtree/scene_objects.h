@@ -25,13 +25,17 @@ class RendererItem final : public SceneObjectItem, engine::TransformWatcher, eng
  private:
   void Init() override;
   void OnDisable() override;
-  void OnTransformChanged() override { BoundsChanged(); }
-  void OnBoundsChanged() override { BoundsChanged(); }
+  void OnTransformChanged() override { Changed(); }
+  void OnBoundsChanged() override { Changed(); }
+  void Changed();
 
   engine::Ref<engine::Drawable> renderer;
   // The one whose changes it hears of, with its transform's.
   engine::Ref<engine::Drawable> watched;
   bool isWatching = false;
+  // While it watches, kept from one change to the next.
+  mutable Box box;
+  mutable bool isBoxCurrent = false;
   BOOST_DESCRIBE_CLASS(RendererItem, (SceneObjectItem), (), (), ())
 };
 
