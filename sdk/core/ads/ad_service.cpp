@@ -83,6 +83,11 @@ void AdService::StartShowing(const std::function<void()>& _show) {
   }
 }
 
+void AdService::StartLoading(AdData& _ad, const std::function<void()>& _load) {
+  _ad.SetStartedLoading();
+  _load();
+}
+
 bool AdService::ShowInGameAd(const std::shared_ptr<AdData>& _ad, const AdShowParameters& /*_parameters*/) {
   ShowAd(_ad);
   return true;

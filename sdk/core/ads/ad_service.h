@@ -20,9 +20,9 @@ namespace sdk {
 // Base of every ad network, with the bookkeeping that they share. A network adds itself to
 // AdServices::unintialized_ad_services at load and lasts as long as the process.
 //
-// Its Init sets STATE_ENABLED once it is ready. LoadAd starts only empty units, and the outcome comes through
-// SetAdLoaded and its kin. ShowAd calls the base first, marks the unit empty, and enters STATE_SHOWING_AD if it could
-// show, through StartShowing; AdCompleted ends that. Overrides of SetData and Update call the base too.
+// Its Init sets STATE_ENABLED once it is ready. LoadAd starts only empty units, through StartLoading, and the outcome
+// comes through SetAdLoaded and its kin. ShowAd calls the base first, marks the unit empty, and enters STATE_SHOWING_AD
+// if it could show, through StartShowing; AdCompleted ends that. Overrides of SetData and Update call the base too.
 class AdService : public engine::Tracked, public AdNetworkIds {
  public:
   enum State { STATE_DISABLED, STATE_ENABLED, STATE_SHOWING_AD };
@@ -114,6 +114,10 @@ class AdService : public engine::Tracked, public AdNetworkIds {
   // its failure, inside the call, and the outcome must not depend on which it does. A call that throws leaves the
   // service ENABLED again, and the exception goes on.
   void StartShowing(const std::function<void()>& _show);
+  // Marks the unit LOADING, then asks the network to load it. In that order, as a network may report the load's
+  // outcome inside the call, and the outcome must not depend on which it does. A call that throws leaves the unit
+  // LOADING, so that the load time-out counts the attempt as failed; the exception goes on.
+  static void StartLoading(AdData& _ad, const std::function<void()>& _load);
   // The network's key for this player: for one over the protection age, the key of the mode without compliance.
   static const std::string& AppKeyOf(const AppConfigAdNetwork& _data);
 

@@ -98,8 +98,7 @@ bool QuorAdsWrapper::LoadAd(const std::shared_ptr<AdData>& _ad, const std::optio
   if (!format) return false;
   try {
     DebugLog(fmt::format("Load {} ad", format->words));
-    _ad->SetStartedLoading();
-    std::invoke(CommandsOf(*format).load, *QuorAds::instance);
+    StartLoading(*_ad, [&] { std::invoke(CommandsOf(*format).load, *QuorAds::instance); });
     return true;
   } catch (const std::exception& _error) {
     engine::Log::Info(fmt::format("QuorAds LoadAd exception: {}", _error.what()));

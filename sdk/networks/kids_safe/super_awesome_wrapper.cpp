@@ -86,8 +86,7 @@ bool SuperAwesomeWrapper::LoadAd(const std::shared_ptr<AdData>& _ad,
   try {
     const int id = SelectKeyForLoad(*_ad);
     DebugLog(fmt::format("Load {} ad with key: {}", NameOf(*format), id));
-    network->Load(*format, id);
-    _ad->SetStartedLoading();
+    StartLoading(*_ad, [&] { network->Load(*format, id); });
     return true;
   } catch (const std::exception& _error) {
     engine::Log::Info(Prefixed(fmt::format("LoadAd exception: {}", _error.what())));

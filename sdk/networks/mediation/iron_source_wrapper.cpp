@@ -139,8 +139,7 @@ bool IronSourceWrapper::LoadFullScreen(const std::shared_ptr<AdData>& _ad) {
   const bool isVideo = _ad->type == VIDEO;
   (isVideo ? lastRewardedLoad : lastInterstitialLoad) = _ad;
   DebugLog(fmt::format("Load {} ad", _ad->type));
-  isVideo ? mediation->LoadRewardedVideo() : mediation->LoadInterstitial();
-  _ad->SetStartedLoading();
+  StartLoading(*_ad, [&] { isVideo ? mediation->LoadRewardedVideo() : mediation->LoadInterstitial(); });
   return true;
 }
 
@@ -154,9 +153,10 @@ bool IronSourceWrapper::LoadBanner(AdData& _ad, const AdPreferences& _preference
   const auto size = static_cast<size_t>(_preferences.banner_size);
   if (size >= std::size(SIZES)) return false;
   const bool isAtTop = _preferences.banner_position == AdPreferences::BannerPosition::TOP;
-  mediation->LoadBanner(SIZES[size], isAtTop ? Position::Top : Position::Bottom);
-  mediation->HideBanner();
-  _ad.SetStartedLoading();
+  StartLoading(_ad, [&] {
+    mediation->LoadBanner(SIZES[size], isAtTop ? Position::Top : Position::Bottom);
+    mediation->HideBanner();
+  });
   return true;
 }
 

@@ -16,22 +16,32 @@ using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
-// An outside network may report an ad's end inside the call that shows it, or on a later frame. Either way the show
-// must end alike.
+// An outside network may report an ad's load or end inside the call that loads or shows it, or on a later frame.
+// Either way the load or the show must end alike.
 class OutsideNetwork : public NetworksTest {
  protected:
   // The type of an ad, what the network reports when it is shown, and whether the show then rewards.
   template <class Event>
   using Outcomes = std::vector<std::tuple<std::string, std::vector<Event>, bool>>;
+  // The type of an ad, what the network answers its load with, and whether the ad is then loaded.
+  template <class Event>
+  using LoadOutcomes = std::vector<std::tuple<std::string, Event, bool>>;
+
+  // The types of a table, each once, in order.
+  template <class Table>
+  static Texts TypesOf(const Table& _outcomes) {
+    Texts types;
+    for (const auto& outcome : _outcomes) {
+      if (std::ranges::count(types, std::get<0>(outcome)) == 0) types.push_back(std::get<0>(outcome));
+    }
+    return types;
+  }
 
   // Offers an ad of each type of the table from that network and shows each, first with the prompt reporting inside
   // the call, then on a later frame.
   template <class Prompt>
   void ShowEachAtOnceAndLater(int _network, Prompt& _prompt, const Outcomes<typename Prompt::Reported>& _outcomes) {
-    Texts types;
-    for (const auto& [type, events, isRewarded] : _outcomes) {
-      if (std::ranges::count(types, type) == 0) types.push_back(type);
-    }
+    const Texts types = TypesOf(_outcomes);
     OfferOnly(_network, types);
     Start();
     for (const bool isAtOnce : {true, false}) {
@@ -46,6 +56,31 @@ class OutsideNetwork : public NetworksTest {
         RunFor(1);
         EXPECT_THAT(answers, ElementsAre(isRewarded)) << type << " " << events.size() << " at once " << isAtOnce;
         EXPECT_EQ(Unit(type).ad_service->state, AdService::STATE_ENABLED);
+      }
+    }
+  }
+
+  // Offers an ad of each type of the table from that network and has each load again as it would once used, first
+  // with the prompt answering inside the call, then on a later frame. A loaded ad stays loaded, and a failed one is
+  // asked for again after the first back-off of 3 s, not after the load time-out of 10 s. Loads of the other types
+  // meanwhile go unanswered.
+  template <class Prompt>
+  void LoadEachAtOnceAndLater(int _network, Prompt& _prompt, const LoadOutcomes<typename Prompt::Reported>& _outcomes) {
+    OfferOnly(_network, TypesOf(_outcomes));
+    Start();
+    for (const bool isAtOnce : {true, false}) {
+      for (const auto& [type, event, isLoaded] : _outcomes) {
+        _prompt.answer = {type, event};
+        _prompt.isAtOnce = isAtOnce;
+        const auto asked = std::ranges::count(_prompt.loads, type);
+        AdData& unit = Unit(type);
+        // As a show leaves it: empty, and due at once.
+        unit.SetLoaded();
+        unit.SetEmpty();
+        RunFor(3.5);
+        const std::string row = fmt::format("{} {} at once {}", type, static_cast<int>(event), isAtOnce);
+        EXPECT_EQ(std::ranges::count(_prompt.loads, type) - asked, isLoaded ? 1 : 2) << row;
+        EXPECT_EQ(unit.state, isLoaded ? AdData::STATE_LOADED : AdData::STATE_EMPTY) << row;
       }
     }
   }
@@ -180,6 +215,41 @@ TEST_F(Mediation, AShowEndsAlikeWhetherItIsReportedInsideTheCallOrLater) {
                           {"interstitial", {InterstitialShowFailed}, false}});
 }
 
+// Answers the loads of one type as it is told, inside the call or on a later frame, and leaves the others unanswered.
+class PromptLoadingMediation : public standins::MediationStandIn {
+ public:
+  using Reported = MediationEvent;
+  std::optional<std::pair<std::string, MediationEvent>> answer;
+  bool isAtOnce = true;
+  // The type of each load asked for.
+  std::vector<std::string> loads;
+
+ private:
+  void LoadInterstitial() override { Answer("interstitial"); }
+  void LoadRewardedVideo() override { Answer("video"); }
+  void LoadBanner(BannerSize /*_size*/, BannerPosition /*_position*/) override { Answer("banner"); }
+  void Answer(const std::string& _type) {
+    loads.push_back(_type);
+    if (!answer || answer->first != _type) return;
+    const auto report = [this, event = answer->second] { OnAdEvent.Raise(event, {}); };
+    isAtOnce ? report() : Later(report);
+  }
+};
+
+TEST_F(Mediation, ALoadEndsAlikeWhetherItIsAnsweredInsideTheCallOrLater) {
+  const auto prompt = std::make_shared<PromptLoadingMediation>();
+  Plugin<MediationPlugin>::Install(prompt);
+  AdServices::SetAdLoadPreferences({AdPreferences::BannerSize::SMALL, AdPreferences::BannerPosition::BOTTOM});
+  using enum MediationEvent;
+  LoadEachAtOnceAndLater(AdService::SERVICE_IRONSOURCE, *prompt,
+                         {{"interstitial", InterstitialReady, true},
+                          {"interstitial", InterstitialLoadFailed, false},
+                          {"video", RewardedReady, true},
+                          {"video", RewardedLoadFailed, false},
+                          {"banner", BannerLoaded, true},
+                          {"banner", BannerLoadFailed, false}});
+}
+
 class KidsSafe : public OutsideNetwork {
  protected:
   standins::KidsSafeStandIn& plugin = *services.kidsSafe;
@@ -251,6 +321,36 @@ TEST_F(KidsSafe, AShowEndsAlikeWhetherItIsReportedInsideTheCallOrLater) {
                           {"video", {FailedToShow}, false},
                           {"interstitial", {Shown, Closed}, true},
                           {"interstitial", {FailedToShow}, false}});
+}
+
+// Answers the loads of one type as it is told, inside the call or on a later frame, and leaves the others unanswered.
+class PromptLoadingKidsSafe : public standins::KidsSafeStandIn {
+ public:
+  using Reported = KidsSafeEvent;
+  std::optional<std::pair<std::string, KidsSafeEvent>> answer;
+  bool isAtOnce = true;
+  // The type of each load asked for.
+  std::vector<std::string> loads;
+
+ private:
+  void Load(Format _format, int _placementId) override {
+    const std::string type = _format == Format::Video ? "video" : "interstitial";
+    loads.push_back(type);
+    if (!answer || answer->first != type) return;
+    const auto report = [=, this, event = answer->second] { Send(_format, _placementId, event); };
+    isAtOnce ? report() : Later(report);
+  }
+};
+
+TEST_F(KidsSafe, ALoadEndsAlikeWhetherItIsAnsweredInsideTheCallOrLater) {
+  const auto prompt = std::make_shared<PromptLoadingKidsSafe>();
+  Plugin<KidsSafePlugin>::Install(prompt);
+  using enum KidsSafeEvent;
+  LoadEachAtOnceAndLater(AdService::SERVICE_SUPER_AWESOME, *prompt,
+                         {{"video", Loaded, true},
+                          {"video", FailedToLoad, false},
+                          {"interstitial", Loaded, true},
+                          {"interstitial", Empty, false}});
 }
 
 TEST_F(KidsSafe, VideosCannotBeClosedUnlessConfiguredSo) {
