@@ -45,10 +45,11 @@ Vec2 Pilot::ChooseDirection() {
   Look();
   const std::optional<Vec2> errand = FindErrand();
   errandSeconds = errand ? errandSeconds + SECONDS_PER_DECISION : 0;
-  // Loot can lure it to and fro for ever, and a crowd can keep it from its goal, so it grows single-minded.
+  // On its way it first picks up what lies in view, as the gems round the start. Loot can lure it to and fro for ever,
+  // though, and a crowd can keep it from its goal, so it grows single-minded.
   const bool isImpatient = errandSeconds > PATIENCE_SECONDS;
   const std::optional<Vec2> destination = isImpatient ? errand
-                                          : errand    ? FindLoot(0.25f).value_or(*errand)
+                                          : errand    ? FindLoot(0).value_or(*errand)
                                                       : FindDestination();
   Vec2 wish = destination ? Normalized(*destination - hero) * (isImpatient ? 1.5f : 1) : Vec2(0);
   if (isImpatient) wish = Detour(wish);
