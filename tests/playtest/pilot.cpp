@@ -36,6 +36,8 @@ constexpr float ENEMY_REACH = 0.9f;
 constexpr float FIGHTING_DISTANCE = 3.2f;
 constexpr int DASH_LENGTH = 8;
 constexpr double PATIENCE_SECONDS = 20;
+// How long it gathers what lies in view before it heads for a flag or a portal.
+constexpr double LOOK_ROUND_SECONDS = 5;
 
 Vec2 PlaceOf(const Component& _component) { return ToGround(_component.GetTransform().GetPosition()); }
 
@@ -45,11 +47,12 @@ Vec2 Pilot::ChooseDirection() {
   Look();
   const std::optional<Vec2> errand = FindErrand();
   errandSeconds = errand ? errandSeconds + SECONDS_PER_DECISION : 0;
-  // On its way it first picks up what lies in view, as the gems round the start. Loot can lure it to and fro for ever,
-  // though, and a crowd can keep it from its goal, so it grows single-minded.
+  // Setting out, it first picks up what lies in view, as the gems round the start; then only what is close on the way.
+  // Loot can lure it to and fro for ever, and a crowd can keep it from its goal, so it grows single-minded.
   const bool isImpatient = errandSeconds > PATIENCE_SECONDS;
+  const float lure = errandSeconds < LOOK_ROUND_SECONDS ? 0 : 0.25f;
   const std::optional<Vec2> destination = isImpatient ? errand
-                                          : errand    ? FindLoot(0).value_or(*errand)
+                                          : errand    ? FindLoot(lure).value_or(*errand)
                                                       : FindDestination();
   Vec2 wish = destination ? Normalized(*destination - hero) * (isImpatient ? 1.5f : 1) : Vec2(0);
   if (isImpatient) wish = Detour(wish);
