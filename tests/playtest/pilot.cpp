@@ -8,7 +8,6 @@
 #include "game/combat/experience/experience.h"
 #include "game/combat/hazards/enemy_poison_trail.h"
 #include "game/combat/hazards/enemy_projectile.h"
-#include "game/combat/hazards/poison.h"
 #include "game/combat/player/player.h"
 #include "game/combat/projectiles/projectile_settings.h"
 #include "game/run/drops/pickups.h"
@@ -128,8 +127,11 @@ void Pilot::Notice(const Object& _object, Vec2 _place) {
     if (!shot->IsActive()) return;
     const ProjectileSettings& settings = *shot->GetSettings();
     hazards.push_back({_place, Normalized(ToGround(settings.GetMovementDirection())) * settings.Speed, 0.6f, 3});
-  } else if (_object.GetComponent<Poison>() || _object.GetComponent<EnemyPoisonTrailCollider>()) {
-    hazards.push_back({_place, Vec2(0), 0.7f, 1});
+  } else if (_object.GetComponent<EnemyPoisonTrailCollider>()) {
+    // A patch that has dried up stops hurting before it fades, and a puddle's own object stays where it was once its
+    // pool takes it back; so only a patch that still hurts is one.
+    const Ref<Collider> patch = _object.GetComponent<Collider>();
+    if (patch && patch->IsRunning()) hazards.push_back({_place, Vec2(0), 0.7f, 1});
   } else if (_object.GetComponent<HealthPack>()) {
     if (isHurt) covet(6);
   } else if (_object.GetComponent<Reward>()) {
