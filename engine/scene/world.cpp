@@ -13,6 +13,11 @@ std::vector<std::unique_ptr<Object>> objects;
 
 // In order of enabling. A component that leaves leaves a null, so that a walk in progress keeps its place.
 std::array<std::vector<Component*>, 3> phases;
+// The nulls in each, so that a walk need not close up a list that has none: a crowd would otherwise have every
+// component of it written to at each walk.
+std::array<size_t, 3> phaseHoles{};
+// How many components a walk asks memory for ahead of the one it runs.
+constexpr size_t PREFETCH_AHEAD = 6;
 std::vector<Ref<Component>> awaitingFirstFrame;
 
 std::vector<Ref<Object>> doomedObjects;
@@ -96,7 +101,9 @@ void World::Delist(Component& _component) {
 
 void World::Delist(Component& _component, Component::Phase _phase, int _mark) {
   int& slot = _component.phaseSlots[_phase];
-  if (slot >= 0) phases[_phase][std::exchange(slot, _mark)] = nullptr;
+  if (slot < 0) return;
+  phases[_phase][std::exchange(slot, _mark)] = nullptr;
+  ++phaseHoles[_phase];
 }
 
 void World::RunFirstFrames() {
@@ -113,16 +120,26 @@ void World::RunPhase(Component::Phase _phase, void (Component::*_hook)()) {
   RunFirstFrames();
 
   std::vector<Component*>& list = phases[_phase];
-  size_t count = 0;
-  for (Component* component : list) {
-    if (!component) continue;
-    component->phaseSlots[_phase] = static_cast<int>(count);
-    list[count++] = component;
+  if (std::exchange(phaseHoles[_phase], 0) > 0) {
+    size_t kept = 0;
+    for (Component* component : list) {
+      if (!component) continue;
+      component->phaseSlots[_phase] = static_cast<int>(kept);
+      list[kept++] = component;
+    }
+    list.resize(kept);
   }
-  list.resize(count);
+  const size_t count = list.size();
 
   // Whatever is enabled during the walk lies beyond `count` and waits for the next one.
   for (size_t i = 0; i < count; ++i) {
+    // Asked for a few components ahead: those of a crowd do not all fit the cache, and each hook would otherwise
+    // begin by waiting for its component's memory.
+    if (const char* ahead =
+            i + PREFETCH_AHEAD < count ? reinterpret_cast<const char*>(list[i + PREFETCH_AHEAD]) : nullptr) {
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     Component* component = list[i];
     if (component && component->hadFirstFrame) Guarded([&] { (component->*_hook)(); });
   }
