@@ -16,9 +16,17 @@ struct Box {
   engine::Vec3 Max() const { return center + extents; }
   engine::Vec3 Size() const { return extents * 2.0f; }
 
-  // On all three axes. Touching counts.
-  bool Intersects(const Box& _other) const { return IntersectsOnGround(_other) && Overlaps(_other, 1); }
-  bool IntersectsOnGround(const Box& _other) const { return Overlaps(_other, 0) && Overlaps(_other, 2); }
+  // On all three axes. Touching counts. Every comparison is made, with no branch between them: a query through a
+  // big node tests hundreds of boxes, most of which miss on one axis or another, and a branch for each axis would
+  // be mispredicted about half the time.
+  bool Intersects(const Box& _other) const { return IntersectsOnGround(_other) & Overlaps(_other, 1); }
+  bool IntersectsOnGround(const Box& _other) const { return Overlaps(_other, 0) & Overlaps(_other, 2); }
+
+  // On the ground, the way a node holds a box: its lower edges belong to it, and its upper ones do not.
+  bool HoldsOnGround(const Box& _inner) const {
+    return _inner.Min().x >= Min().x && _inner.Min().z >= Min().z && _inner.Max().x < Max().x &&
+           _inner.Max().z < Max().z;
+  }
 
   bool IsFinite() const {
     const engine::Vec3 span = Max() - Min();
@@ -27,8 +35,8 @@ struct Box {
 
  private:
   bool Overlaps(const Box& _other, int _axis) const {
-    return center[_axis] - extents[_axis] <= _other.center[_axis] + _other.extents[_axis] &&
-           center[_axis] + extents[_axis] >= _other.center[_axis] - _other.extents[_axis];
+    return (center[_axis] - extents[_axis] <= _other.center[_axis] + _other.extents[_axis]) &
+           (center[_axis] + extents[_axis] >= _other.center[_axis] - _other.extents[_axis]);
   }
 
   BOOST_DESCRIBE_CLASS(Box, (), (center, extents), (), ())

@@ -48,24 +48,46 @@ class IItem {
   // Empty while it is in no tree.
   const engine::Ref<TNode>& GetParentNode() const { return parentNode; }
 
+  // Whether its node, asked to update it, would only write down again what it keeps: it tells of its changes, its
+  // node keeps this very box, and the box still lies in that node. Answered without reaching the node, whose memory
+  // a crowd would otherwise walk once more each frame.
+  bool IsHeldAs(const Box& _box) const {
+    return isHeldBoxKept && heldBox.center == _box.center && heldBox.extents == _box.extents &&
+           holderBounds.HoldsOnGround(_box);
+  }
+
  protected:
   // An item that calls BoundsChanged with its new box at every change lets its node keep the box, so that a query
   // need not ask for it. Any other is asked at every query.
   void SetTellsOfBoundsChanges(bool _tells) {
     tellsOfBoundsChanges = _tells;
+    isHeldBoxKept = false;
     if (const TNode* node = parentNode.Get()) node->KeepBox(slot, std::nullopt);
   }
   void BoundsChanged(const Box& _bounds) const {
-    if (const TNode* node = parentNode.Get()) node->KeepBox(slot, _bounds);
+    const TNode* node = parentNode.Get();
+    if (!node) return static_cast<void>(isHeldBoxKept = false);
+    node->KeepBox(slot, _bounds);
+    Held(_bounds);
   }
 
  private:
   friend class NodeBase<TItem, TNode>;
 
+  // What its node keeps of it now.
+  void Held(const Box& _box) const {
+    heldBox = _box;
+    isHeldBoxKept = tellsOfBoundsChanges;
+  }
+
   engine::Ref<TNode> parentNode;
   // Its place among that node's items.
   size_t slot = 0;
   bool tellsOfBoundsChanges = false;
+  // Copies of what its node holds, kept beside the item.
+  Box holderBounds;
+  mutable Box heldBox;
+  mutable bool isHeldBoxKept = false;
 };
 
 }  // namespace sdk::Quadtree

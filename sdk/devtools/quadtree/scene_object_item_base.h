@@ -53,7 +53,9 @@ class SceneObjectItemBase : public engine::Component, public IItem<TItem, TNode>
     }
     const bool isForced = !box.Intersects(safeBounds) || box.extents != lastBounds.extents;
     if (isForced) safeBounds = box;
-    if (TNode* node = this->GetParentNode().Get()) node->Update(This(), isForced, true);
+    if (TNode* node = isForced || !this->IsHeldAs(box) ? this->GetParentNode().Get() : nullptr) {
+      node->Update(This(), isForced, true);
+    }
     lastBounds = box;
   }
 

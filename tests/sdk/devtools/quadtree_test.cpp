@@ -18,7 +18,15 @@ struct Crate : Tracked, IItem<Crate, Node<Crate>> {
   Box GetBounds() const override { return box; }
   std::string ToString() const override { return "crate"; }
 
+  // One that tells lets its node keep its box between moves.
+  void Tell() { SetTellsOfBoundsChanges(tells = true); }
+  void Move(const Vec3& _by) {
+    box.center += _by;
+    if (tells) BoundsChanged(box);
+  }
+
   Box box;
+  bool tells = false;
 };
 
 struct QuadtreeTest : EngineTest {
@@ -84,23 +92,39 @@ TEST_F(QuadtreeTest, RemovesAnItemFromItsHolderWhereverItHasMoved) {
   EXPECT_EQ(Top().GetSubNodes().size(), 4u);
 }
 
+// Half of them tell of their moves, so that nodes keep their boxes and sort them by the lines they cross.
 TEST_F(QuadtreeTest, FindsEveryTouchingItemOnceWhileTheyWander) {
   std::vector<Crate> crates(150);
-  for (Crate& crate : crates) {
+  for (size_t i = 0; i < crates.size(); ++i) {
+    Crate& crate = crates[i];
     crate.box = At(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(0.0f, 2.0f));
+    if (i % 2 == 0) crate.Tell();
     tree.Insert(crate);
   }
   for (int round = 0; round < 100; ++round) {
     for (Crate& crate : crates) {
-      crate.box.center += FromGround(Random::InsideUnitCircle() * 4.0f);
-      round % 10 == 0 ? tree.Insert(crate) : crate.GetParentNode()->Update(crate, Random::Value() < 0.3f);
+      // Some only a little, so that they stay in their nodes off the lines.
+      crate.Move(FromGround(Random::InsideUnitCircle() * (Random::Value() < 0.5f ? 0.2f : 4.0f)));
+      if (Random::Value() < 0.05f) tree.Remove(crate);
+      if (!crate.GetParentNode() || round % 10 == 0) {
+        tree.Insert(crate);
+      } else {
+        crate.GetParentNode()->Update(crate, Random::Value() < 0.3f);
+      }
     }
-    const Box query = At(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(0.0f, 15.0f));
-    const auto found = tree.Find(query);
-    for (Crate& crate : crates) {
-      ASSERT_TRUE(!crate.box.Intersects(query) || std::count(found.begin(), found.end(), &crate) == 1);
+    for (const float reach : {0.5f, 2.0f, 15.0f}) {
+      const Box query = At(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(0.0f, reach));
+      const auto found = tree.Find(query);
+      for (Crate& crate : crates) {
+        ASSERT_TRUE(!crate.box.Intersects(query) || std::count(found.begin(), found.end(), &crate) == 1);
+      }
     }
     ASSERT_EQ(tree.Find(At(0, 0, 1e6f)).size(), crates.size());
+    // Each where it is, through the entry that its node keeps for it.
+    for (Crate& crate : crates) {
+      const auto found = tree.Find(crate.box);
+      ASSERT_EQ(std::count(found.begin(), found.end(), &crate), 1);
+    }
   }
 }
 
@@ -172,6 +196,27 @@ children:
   fox.SetEnabled(true);
   Find<SpriteRenderer>("Fox").SetSize(Vec2(0.1f));
   EXPECT_THAT(root.Find(across), IsEmpty());
+}
+
+// A small step over the edge of its node, too small to force it to be placed again, still takes it out of the
+// node at the end of the frame, so that a query over the line finds it without passing through that node.
+TEST_F(QuadtreeTest, AnItemThatEdgesOutOfItsNodeIsFoundBeyondTheEdge) {
+  LoadScene(R"(
+children:
+  Tree:
+    SceneObjectQuadtreeRoot: {}
+    children:
+      Fox: {position: [4.3, 0, 4.3], rotation: [90, 0, 0], SpriteRenderer: {sprite: art/hero/idle, size: 0.5}, RendererItem: {}}
+)");
+  Step();
+  auto& root = Find<SceneObjectQuadtreeRoot>("Tree");
+  auto& fox = Find<SceneObjectItem>("Fox");
+  EXPECT_EQ(fox.GetParentNode()->GetBounds().Size().x, 1);
+
+  Find<Transform>("Fox").SetPosition({4.3f, 0, 4.2f});
+  Step();
+  EXPECT_EQ(fox.GetParentNode()->GetBounds().center, Vec3(4, 0, 4));
+  EXPECT_THAT(root.Find(At(4.3f, 3.97f, 0.01f)), ElementsAre(&fox));
 }
 
 }  // namespace
