@@ -1,4 +1,4 @@
-// Whole frames of the crowd scene with its quadtree, without drawing. Ten times the enemies may cost 15 times as much.
+// Whole frames of the crowd scene with its quadtree, without drawing. Ten times the enemies may cost 13 times as much.
 
 #include <benchmark/benchmark.h>
 
